@@ -1,0 +1,28 @@
+#pragma once
+
+#include "lessons/SameDirectionScene.h"
+#include "runtime/stage/StageWindow.h"
+#include "runtime/stage/Tables.h"
+
+namespace quorvane {
+
+// "Vectors In The Same Direction": two random vectors pointing the same way are added head to
+// tail, narrated ("Start") or silent.
+class SameDirectionLesson final : public StageWindow
+{
+    Q_OBJECT
+public:
+    explicit SameDirectionLesson(Services &services, QWidget *parent = nullptr);
+
+private:
+    Task start();
+    Task silent();
+    void pickProblem();
+    void showMagnitudes(const QString &last);
+
+    SameDirectionScene scene_;
+    VectorTable table_;
+    double sum_ = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace quorvane {
+
+// A data file the program reads or writes could not be used. Carries the file's name and the
+// cause in words a teacher can act on; message() joins them for a message box.
+class DataFileError : public std::runtime_error
+{
+public:
+    DataFileError(const QString &file, const QString &cause);
+
+    const QString &file() const { return file_; }
+    const QString &cause() const { return cause_; }
+    // "<file name>: <cause>"
+    QString message() const;
+
+private:
+    QString file_;
+    QString cause_;
+};
+
+// What the readers of the data files share.
+namespace datafile {
+
+struct Text
+{
+    QString fileName; // as a message names it: the name without its folder
+    QStringList lines; // split at CR LF, LF or CR; the text after the last break is the last line
+};
+
+// The file's name as a message gives it, without its folder.
+QString FileName(const QString &path);
+
+// The whole file as lines. Throws DataFileError when the file is missing or cannot be read.
+Text Read(const QString &path);
+
+// A whole item as a number: optional sign, digits with one point, optional exponent, nothing
+// else. Not the lenient reading of typed answers: a mistyped data file must be noticed.
+std::optional<double> StrictNumber(const QString &item);
+
+// An item shortened and made printable for quoting in a message.
+QString Excerpt(const QString &item);
+
+} // namespace datafile
+
+} // namespace quorvane

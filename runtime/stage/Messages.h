@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorvane {
+
+// The program's own messages: a modal box with an OK button and the application title.
+// Opened only from a click handler, never from inside a run.
+void showMessage(QWidget *parent, const QString &text);
+
+} // namespace quorvane

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "runtime/core/Clock.h"
+#include "runtime/core/LessonState.h"
+
+#include <QString>
+#include <QStringList>
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace quorvane {
+
+// Plays one narration clip at a time; a new clip replaces the one playing.
+class ClipPlayer
+{
+public:
+    virtual ~ClipPlayer() = default;
+    virtual void play(const QString &path) = 0;
+    virtual void stop() = 0;
+};
+
+using ClipPlayerFactory = std::function<std::unique_ptr<ClipPlayer>()>;
+
+// The real player: Qt Multimedia's sound effect, which starts a WAV file at once. A missing or
+// unplayable file simply stays silent.
+std::unique_ptr<ClipPlayer> makeSoundEffectPlayer();
+
+// Records what was played and when (by a clock), for tests.
+struct PlayedClip
+{
+    QString path;
+    double at;
+};
+
+class RecordingPlayer final : public ClipPlayer
+{
+public:
+    RecordingPlayer(std::vector<PlayedClip> &log, const Clock &clock) : log_(log), clock_(clock) {}
+    void play(const QString &path) override { log_.push_back({path, clock_.now()}); }
+    void stop() override { ++stops; }
+    int stops = 0;
+
+private:
+    std::vector<PlayedClip> &log_;
+    const Clock &clock_;
+};
+
+// A window's narration: its player, and the caption that shows the clip's script while the
+// clip's wait runs, with the seconds left, so a student without sound follows the lesson too.
+class Narrator
+{
+public:
+    Narrator(Clock &clock, std::unique_ptr<ClipPlayer> player, QString appFolder);
+    ~Narrator();
+
+    void setCaptionLabel(QLabel *label) { caption_ = label; }
+    void stop();
+
+    // The script of a clip ("v12.wav" -> narration/v12.txt in the application folder).
+    QString script(const QString &clip) const;
+
+    class ClipWait
+    {
+    public:
+        ClipWait(Narrator &narrator, QString clip, double seconds);
+        ClipWait(const ClipWait &) = delete;
+        ClipWait &operator=(const ClipWait &) = delete;
+        ~ClipWait();
+
+        bool await_ready();
+        void await_suspend(std::coroutine_handle<> paused);
+        void await_resume() const noexcept {}
+
+    private:
+        void showCaption();
+
+        Narrator &narrator_;
+        QString clip_;
+        QString script_;
+        double seconds_;
+        double endsAt_ = 0;
+        ScheduledCall resume_;
+        ScheduledCall tick_;
+        bool captionShown_ = false;
+    };
+
+    // Sets clipName and waitSeconds, starts the clip and waits its fixed length, whatever the
+    // file holds: `co_await narrator.PlayClip(state, "v12.wav", 45);`
+    ClipWait PlayClip(LessonState &state, const QString &clip, double seconds);
+
+    const QString &appFolder() const { return appFolder_; }
+    ClipPlayer &player() { return *player_; }
+
+private:
+    Clock &clock_;
+    std::unique_ptr<ClipPlayer> player_;
+    QString appFolder_;
+    QLabel *caption_ = nullptr;
+};
+
+} // namespace quorvane

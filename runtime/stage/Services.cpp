@@ -1,0 +1,12 @@
+#include "runtime/stage/Services.h"
+
+#include <QApplication>
+
+namespace quorvane {
+
+void SystemBeeper::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace quorvane

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "runtime/stage/StageLabel.h"
+#include "runtime/stage/Twips.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace quorvane {
+
+class Stage;
+
+// A drawn line: end points in twips, width in pixels at the reference scale.
+struct StageLine
+{
+    QPointF p1;
+    QPointF p2;
+    QColor colour = colours::black;
+    double width = 1;
+    Qt::PenStyle style = Qt::SolidLine;
+    bool visible = true;
+};
+
+// A drawn rectangle or circle outline.
+struct StageShape
+{
+    enum class Kind { Rectangle, Circle };
+    Kind kind = Kind::Rectangle;
+    TwipRect rect;
+    QColor outline = colours::black;
+    double width = 1;
+    bool visible = true;
+};
+
+// A handle on one line of the stage. Setters repaint only the area the line covered and covers.
+class LineRef
+{
+public:
+    LineRef() = default;
+    LineRef(Stage *stage, int slot) : stage_(stage), slot_(slot) {}
+
+    const StageLine &get() const;
+    double x1() const { return get().p1.x(); }
+    double y1() const { return get().p1.y(); }
+    double x2() const { return get().p2.x(); }
+    double y2() const { return get().p2.y(); }
+    QPointF p1() const { return get().p1; }
+    QPointF p2() const { return get().p2; }
+    bool visible() const { return get().visible; }
+    QColor colour() const { return get().colour; }
+    Qt::PenStyle style() const { return get().style; }
+    double width() const { return get().width; }
+
+    void setEnds(QPointF p1, QPointF p2);
+    void setX1(double x);
+    void setY1(double y);
+    void setX2(double x);
+    void setY2(double y);
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setColour(const QColor &colour);
+
+private:
+    template <typename Change> void change(Change &&change);
+    Stage *stage_ = nullptr;
+    int slot_ = -1;
+};
+
+// The drawing surface of a lesson or test window, laid out in twips. It scales to fill its
+// widget with its proportions kept. Labels lie at the bottom, the drawn lines and shapes on an
+// overlay above them, buttons and text boxes on top.
+class Stage : public QWidget
+{
+    Q_OBJECT
+public:
+    Stage(QSizeF designTwips, const QColor &background, QWidget *parent = nullptr);
+    ~Stage() override;
+
+    StageLabel *addLabel(const QString &name, const TwipRect &rect, const QString &caption,
+                         const FontSpec &font = {}, const QColor &background = QColor(),
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    QPushButton *addButton(const QString &name, const TwipRect &rect, const QString &text,
+                           const FontSpec &font = {});
+    QLineEdit *addTextBox(const QString &name, const TwipRect &rect, const QString &accessibleName,
+                          const FontSpec &font = {});
+    // Places any other widget (a picture, an option button) on the stage.
+    void place(QWidget *widget, const TwipRect &rect, const FontSpec &font = {});
+
+    LineRef addLine(const QString &name, int index, const StageLine &line);
+    LineRef addLine(const QString &name, const StageLine &line) { return addLine(name, -1, line); }
+    // `Line3(4)` is line("Line3", 4); a line without an index is line("Line1").
+    LineRef line(const QString &name, int index = -1);
+    bool hasLine(const QString &name, int index = -1) const;
+
+    void addShape(const QString &name, const StageShape &shape);
+    StageShape &shape(const QString &name);
+
+    QSizeF designSize() const { return design_; }
+    double pixelsPerTwip() const { return scale_; }
+    QPointF toPixels(QPointF twips) const;
+    QRectF toPixels(const QRectF &twips) const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class LineRef;
+    friend class StageOverlay;
+
+    struct Placed
+    {
+        QPointer<QWidget> widget;
+        TwipRect rect;
+        FontSpec font;
+    };
+
+    void layoutWidget(const Placed &placed);
+    void repaintLine(const StageLine &line);
+    QFont fontFor(const FontSpec &spec) const;
+
+    QSizeF design_;
+    double scale_ = 1.0 / referenceTwipsPerPixel;
+    QPointF offset_;
+    QWidget *overlay_ = nullptr;
+    std::vector<Placed> placed_;
+    std::vector<StageLine> lines_; // painted in the order they were added
+    std::map<std::pair<QString, int>, int> lineSlots_;
+    std::vector<std::pair<QString, StageShape>> shapes_;
+};
+
+} // namespace quorvane

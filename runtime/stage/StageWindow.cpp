@@ -1,0 +1,111 @@
+#include "runtime/stage/StageWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+StageLine arrowLine(const QColor &colour, Qt::PenStyle style)
+{
+    return {{0, 0}, {0, 0}, colour, 4, style, false};
+}
+
+StageWindow::StageWindow(Services &services, const QString &name, const QString &caption,
+                         QSizeF designTwips, QWidget *parent)
+    : QWidget(parent), services_(services),
+      narrator_(services.clock, services.makePlayer(), services.appFolder)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    stage_ = new Stage(designTwips, colours::peach, this);
+    layout->addWidget(stage_, 1);
+
+    captionBar_ = new QLabel(this);
+    captionBar_->setObjectName(QStringLiteral("caption"));
+    captionBar_->setAccessibleName(QStringLiteral("Narration caption"));
+    captionBar_->setWordWrap(true);
+    captionBar_->setMargin(6);
+    captionBar_->setAutoFillBackground(true);
+    QPalette look = captionBar_->palette();
+    look.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    look.setColor(QPalette::WindowText, colours::white);
+    captionBar_->setPalette(look);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(11);
+    captionBar_->setFont(font);
+    captionBar_->hide();
+    layout->addWidget(captionBar_);
+    narrator_.setCaptionLabel(captionBar_);
+}
+
+StageWindow::~StageWindow()
+{
+    // The run must never touch a window that is going: end it before any widget goes.
+    runs_.cancel();
+    narrator_.stop();
+}
+
+Arrow StageWindow::arrow(int shaftIndex, int headIndex)
+{
+    return Arrow(stage_->line(QStringLiteral("Line3"), shaftIndex),
+                 stage_->line(QStringLiteral("Line3"), headIndex));
+}
+
+void StageWindow::addExitMenu()
+{
+    auto *exit = new QAction(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &StageWindow::exitRequested);
+    menuActions_.append(exit);
+}
+
+void StageWindow::addDirectionsMenu()
+{
+    auto *directions = new QAction(QStringLiteral("Directions"), this);
+    directions->setObjectName(QStringLiteral("mnuDirections"));
+    connect(directions, &QAction::triggered, this, &StageWindow::directionsRequested);
+    menuActions_.append(directions);
+}
+
+Pause StageWindow::pause(double seconds)
+{
+    state_.waitSeconds = seconds;
+    return Wait();
+}
+
+Pause StageWindow::Wait()
+{
+    return Pause(services_.clock, state_.waitSeconds);
+}
+
+Narrator::ClipWait StageWindow::PlayClip(const QString &clip, double seconds)
+{
+    return narrator_.PlayClip(state_, clip, seconds);
+}
+
+Arrow StageWindow::addArrow(int shaft, int head, const QColor &colour, Qt::PenStyle headStyle)
+{
+    return Arrow(addLine3(shaft, arrowLine(colour)),
+                 addLine3(head, arrowLine(colours::magenta, headStyle)));
+}
+
+LineRef StageWindow::addLine3(int index, const StageLine &line)
+{
+    return stage_->addLine(QStringLiteral("Line3"), index, line);
+}
+
+void StageWindow::hideLine3(int from, int to)
+{
+    for (int index = from; index <= to; ++index) {
+        if (stage_->hasLine(QStringLiteral("Line3"), index))
+            stage_->line(QStringLiteral("Line3"), index).hide();
+    }
+}
+
+} // namespace quorvane

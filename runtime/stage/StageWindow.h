@@ -1,0 +1,86 @@
+#pragma once
+
+#include "runtime/core/LessonState.h"
+#include "runtime/core/Run.h"
+#include "runtime/stage/Arrow.h"
+#include "runtime/stage/Narration.h"
+#include "runtime/stage/Services.h"
+#include "runtime/stage/Stage.h"
+
+#include <QList>
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QLabel;
+
+namespace quorvane {
+
+// A child window whose own menu items stand in the main window's menu bar while it is active.
+class MenuOwner
+{
+public:
+    virtual ~MenuOwner() = default;
+    virtual QList<QAction *> menuActions() const = 0;
+};
+
+// The base of every lesson and self-test window: the stage (in twips, scaled to the window),
+// the caption bar under it, the window's own lesson state, its narration and its one run.
+class StageWindow : public QWidget, public MenuOwner
+{
+    Q_OBJECT
+public:
+    StageWindow(Services &services, const QString &name, const QString &caption,
+                QSizeF designTwips, QWidget *parent = nullptr);
+    ~StageWindow() override;
+
+    Stage &stage() { return *stage_; }
+    LessonState &state() { return state_; }
+    const LessonState &state() const { return state_; }
+    Narrator &narrator() { return narrator_; }
+    bool running() const { return runs_.running(); }
+    QList<QAction *> menuActions() const override { return menuActions_; }
+
+    // Arrows are Line3 shaft/head pairs.
+    Arrow arrow(int shaftIndex, int headIndex);
+
+    // A pause of `seconds`: sets waitSeconds and waits that long on the window's clock.
+    Pause pause(double seconds);
+    // Waits the current waitSeconds.
+    Pause Wait();
+    Narrator::ClipWait PlayClip(const QString &clip, double seconds);
+
+    // An arrow made of Line3(shaft) in its colour and Line3(head) in magenta, hidden at first.
+    Arrow addArrow(int shaft, int head, const QColor &colour,
+                   Qt::PenStyle headStyle = Qt::SolidLine);
+    // A member of Line3 that this window keeps hidden, or uses for something else.
+    LineRef addLine3(int index, const StageLine &line);
+    void hideLine3(int from, int to);
+
+signals:
+    void exitRequested();
+    void directionsRequested();
+
+protected:
+    // "Directions" (self tests only) must come before "Exit".
+    void addDirectionsMenu();
+    void addExitMenu();
+
+    void beginRun(RunSlot::Kind kind, Task run) { runs_.start(kind, std::move(run)); }
+    bool runningKind(RunSlot::Kind kind) const { return runs_.running(kind); }
+
+    Services &services_;
+    LessonState state_;
+
+private:
+    Stage *stage_ = nullptr;
+    QLabel *captionBar_ = nullptr;
+    Narrator narrator_;
+    QList<QAction *> menuActions_;
+    RunSlot runs_; // last member: its run goes first when the window goes
+};
+
+// Makes a line for an arrow of Line3: solid, width 4, hidden until a run shows it.
+StageLine arrowLine(const QColor &colour, Qt::PenStyle style = Qt::SolidLine);
+
+} // namespace quorvane

@@ -1,0 +1,81 @@
+#include "runtime/stage/Tables.h"
+
+#include <QLineEdit>
+
+namespace quorvane {
+
+QString tableColumn(const QString &header1, const QString &header2, const QStringList &rows)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    return header1 + lineBreak + header2 + lineBreak + lineBreak +
+           rows.join(lineBreak + lineBreak);
+}
+
+VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
+{
+    stage.addLabel(layout.panel.name, layout.panel.rect, QString(), {}, layout.panelColour);
+    stage.addShape(layout.frame.name, {StageShape::Kind::Rectangle, layout.frame.rect});
+    const auto column = [&](const NamedRect &place) {
+        return stage.addLabel(place.name, place.rect, QString(), {}, layout.columnColour);
+    };
+    vectors_ = column(layout.vectorColumn);
+    magnitudes_ = column(layout.magnitudeColumn);
+    directions_ = column(layout.directionColumn);
+    for (const RuleLine &rule : layout.rules)
+        stage.addLine(rule.name, rule.index, {rule.p1, rule.p2, rule.colour, 1});
+}
+
+AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
+{
+    const auto centred = Qt::AlignCenter;
+    stage.addLabel(layout.panel.name, layout.panel.rect, QString(), {}, colours::lightYellow);
+    stage.addShape(layout.frame.name, {StageShape::Kind::Rectangle, layout.frame.rect});
+    const auto heading = [&](const NamedRect &place, const char *text) {
+        stage.addLabel(place.name, place.rect, QString::fromLatin1(text), {}, colours::lightYellow,
+                       centred);
+    };
+    heading(layout.measuredHead, "Measured");
+    heading(layout.answerHead, "Answer");
+    heading(layout.errorHead, "% Error");
+    heading(layout.resultantHead, "Resultant");
+    heading(layout.angleHead, "Angle");
+
+    const std::array<std::pair<TwipRect, const char *>, 6> boxes = {{
+        {layout.measuredMag, "Your resultant magnitude"},
+        {layout.measuredAngle, "Your resultant angle in degrees"},
+        {layout.answerMag, "Correct resultant magnitude"},
+        {layout.answerAngle, "Correct resultant angle in degrees"},
+        {layout.magError, "Percent error of your magnitude"},
+        {layout.angleError, "Percent error of your angle"},
+    }};
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        boxes_[index] = stage.addTextBox(QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber),
+                                         boxes[index].first,
+                                         QString::fromLatin1(boxes[index].second));
+    }
+}
+
+void AnswerTable::clear()
+{
+    for (QLineEdit *box : boxes_)
+        box->clear();
+}
+
+void AnswerTable::setInputEnabled(bool enabled)
+{
+    measuredMag()->setEnabled(enabled);
+    measuredAngle()->setEnabled(enabled);
+}
+
+void AnswerTable::setResultsEnabled(bool enabled)
+{
+    for (std::size_t index = 2; index < boxes_.size(); ++index)
+        boxes_[index]->setEnabled(enabled);
+}
+
+bool AnswerTable::inputMissing() const
+{
+    return measuredMag()->text().isEmpty() || measuredAngle()->text().isEmpty();
+}
+
+} // namespace quorvane

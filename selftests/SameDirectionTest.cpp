@@ -1,0 +1,154 @@
+#include "selftests/SameDirectionTest.h"
+
+#include "runtime/core/NumberRules.h"
+#include "runtime/core/Picks.h"
+#include "runtime/core/VectorMath.h"
+#include "runtime/stage/Messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+const VectorTableLayout tableLayout{
+    {QStringLiteral("Label9"), {240, 480, 4815, 2175}},
+    colours::paleCyan,
+    {QStringLiteral("Shape1"), {480, 720, 4335, 1695}},
+    {QStringLiteral("Label5"), {480, 720, 855, 1695}},
+    {QStringLiteral("Label4"), {2040, 720, 1335, 1695}},
+    {QStringLiteral("Label8"), {3600, 720, 1095, 1695}},
+    colours::cyan,
+    {{QStringLiteral("Line4"), -1, {480, 1200}, {4800, 1200}},
+     {QStringLiteral("Line5"), -1, {480, 1560}, {4800, 1560}},
+     {QStringLiteral("Line6"), -1, {480, 1920}, {4800, 1920}},
+     {QStringLiteral("Line7"), -1, {1680, 720}, {1680, 2400}},
+     {QStringLiteral("Line8"), -1, {3480, 720}, {3480, 2400}}}};
+
+const AnswerTableLayout answerLayout{
+    {QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
+    {QStringLiteral("Shape4"), {5520, 720, 3735, 1695}},
+    {QStringLiteral("Label13"), {6480, 840, 735, 375}},
+    {QStringLiteral("Label12"), {7320, 840, 735, 375}},
+    {QStringLiteral("Label10"), {8160, 840, 855, 375}},
+    {QStringLiteral("Label3"), {5640, 1320, 735, 375}},
+    {QStringLiteral("Label2"), {5640, 1920, 735, 375}},
+    {6480, 1320, 735, 375},
+    {6480, 1920, 735, 375},
+    {7320, 1320, 735, 375},
+    {7320, 1920, 735, 375},
+    {8160, 1320, 735, 375},
+    {8160, 1920, 735, 405}};
+
+QString directionColumn(const QString &last)
+{
+    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
+                       {QStringLiteral("0"), QStringLiteral("0"), last});
+}
+
+} // namespace
+
+SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
+    : StageWindow(services, QStringLiteral("frmVector3AT"),
+                  QStringLiteral("Testing Vectors in Same Direction"), {11880, 7785}, parent),
+      scene_(*this), table_(stage(), tableLayout), answers_(stage(), answerLayout)
+{
+    stage().addLabel(QStringLiteral("Label6"), {2160, 0, 7215, 495},
+                     QStringLiteral("Vectors In The Same Direction - Self Test"), headingFont(),
+                     QColor(), Qt::AlignHCenter | Qt::AlignTop);
+    newButton_ =
+        stage().addButton(QStringLiteral("cmdNew"), {10080, 720, 1455, 615}, "New Problem");
+    checkButton_ = stage().addButton(QStringLiteral("cmdCheckAnswer"), {10080, 1680, 1455, 615},
+                                     "Check Answer");
+    connect(newButton_, &QPushButton::clicked, this,
+            [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
+    connect(checkButton_, &QPushButton::clicked, this, &SameDirectionTest::checkAnswer);
+    addDirectionsMenu();
+    addExitMenu();
+
+    checkButton_->setEnabled(false);
+    answers_.clear();
+    answers_.setInputEnabled(true);
+    answers_.setResultsEnabled(false);
+    table_.directions()->setCaption(directionColumn(QStringLiteral("0")));
+    table_.vectors()->setCaption(sameDirectionVectorColumn());
+    table_.magnitudes()->setCaption(
+        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
+                    {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+    scene_.hideAll();
+}
+
+void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &lastDirection)
+{
+    table_.directions()->setCaption(directionColumn(lastDirection));
+    table_.vectors()->setCaption(sameDirectionVectorColumn());
+    table_.magnitudes()->setCaption(
+        tableColumn(QStringLiteral("Magnitude "), QStringLiteral("(Relative)"),
+                    {NumberText(state_.magA), NumberText(state_.magB), lastMagnitude}));
+}
+
+Task SameDirectionTest::newProblem()
+{
+    co_await PlayClip(QStringLiteral("v16.wav"), 8);
+    checkButton_->setEnabled(true);
+    answers_.clear();
+    answers_.setInputEnabled(true);
+    answers_.measuredMag()->setFocus();
+    scene_.hideAll();
+
+    state_.randomMax = 10;
+    PickMagnitudes(state_, services_.random, services_.beeper);
+    state_.magA = state_.randA;
+    state_.magB = state_.randB;
+    state_.answerAngle = 0;
+    scene_.placeVectors(state_.magA, state_.magB);
+    scene_.a().show();
+    scene_.b().show();
+    writeTable(QString(), QStringLiteral(" "));
+    newButton_->setEnabled(false);
+}
+
+void SameDirectionTest::checkAnswer()
+{
+    // A second press while the solution is still being shown changes nothing.
+    if (runningKind(RunSlot::Kind::Check))
+        return;
+    if (answers_.inputMissing()) {
+        showMessage(this, QStringLiteral("You must first input your answers"));
+        answers_.measuredMag()->setFocus();
+        return;
+    }
+    beginRun(RunSlot::Kind::Check, showSolution());
+}
+
+Task SameDirectionTest::showSolution()
+{
+    answers_.setInputEnabled(false);
+    answers_.setResultsEnabled(false);
+    writeTable(QString(), QStringLiteral(" "));
+
+    state_.measuredMag = TextValue(answers_.measuredMag()->text());
+    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
+    state_.answerMag = state_.magA + state_.magB;
+    PercentErrorsSameDirection(state_);
+    answers_.magError()->setText(NumberText(state_.magError));
+    answers_.angleError()->setText(NumberText(state_.angleError));
+    answers_.answerAngle()->setText(QStringLiteral("0"));
+    state_.answerMag = std::floor(state_.answerMag * 100) / 100;
+    state_.answerAngle = std::floor(state_.answerAngle * 100) / 100;
+    answers_.answerMag()->setText(NumberText(state_.answerMag));
+
+    scene_.a().head().show();
+    scene_.b().head().show();
+    co_await pause(0.1);
+    co_await scene_.headToTail();
+
+    scene_.resultant().show();
+    writeTable(NumberText(state_.answerMag), QStringLiteral("0 "));
+    checkButton_->setEnabled(false);
+    newButton_->setEnabled(true);
+}
+
+} // namespace quorvane

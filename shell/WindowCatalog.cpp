@@ -1,0 +1,42 @@
+#include "shell/WindowCatalog.h"
+
+#include "lessons/SameDirectionLesson.h"
+#include "selftests/SameDirectionTest.h"
+
+#include <functional>
+#include <map>
+
+namespace quorvane {
+
+namespace {
+
+using Factory = std::function<QWidget *(Services &, QWidget *)>;
+
+template <typename Window> Factory factory()
+{
+    return [](Services &services, QWidget *parent) { return new Window(services, parent); };
+}
+
+const std::map<QString, Factory> &catalog()
+{
+    static const std::map<QString, Factory> windows = {
+        {QStringLiteral("frmVector3A"), factory<SameDirectionLesson>()},
+        {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
+    };
+    return windows;
+}
+
+} // namespace
+
+QWidget *makeStageWindow(const QString &name, Services &services, QWidget *parent)
+{
+    const auto found = catalog().find(name);
+    return found == catalog().end() ? nullptr : found->second(services, parent);
+}
+
+bool hasStageWindow(const QString &name)
+{
+    return catalog().contains(name);
+}
+
+} // namespace quorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/core/AngleTable.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/RandomSource.h"
+#include "runtime/stage/Narration.h"
+#include "runtime/stage/Services.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quorvane::testing {
+
+// Program-wide services for window tests: virtual time, counted beeps, a seeded generator and
+// a narration log instead of sound.
+struct TestServices
+{
+    explicit TestServices(std::uint64_t seed = 1, int seconds = 0);
+
+    VirtualClock clock;
+    CountingBeeper beeper;
+    RandomSource random;
+    AngleTable angles;
+    std::vector<PlayedClip> played;
+    Services services;
+
+    // File names of the clips played so far, in order.
+    QStringList clipNames() const;
+};
+
+// A seed whose first PickMagnitudes (with randomMax) draws randA == a and randB == b.
+std::uint64_t seedForMagnitudes(int randomMax, int a, int b);
+
+// Closes the next message box that opens (from a handler about to run) and returns its text
+// through `text` once it has been seen.
+void answerNextMessageBox(QString *text);
+
+} // namespace quorvane::testing
