@@ -9,19 +9,18 @@ namespace quorvane {
 
 namespace {
 
-const VectorTableLayout tableLayout{
-    {QStringLiteral("Label9"), {3960, 720, 4575, 2175}},
-    colours::paleCyan,
-    {QStringLiteral("Shape1"), {4080, 960, 4335, 1695}},
-    {QStringLiteral("Label5"), {4080, 960, 855, 1695}},
-    {QStringLiteral("Label4"), {5640, 960, 1335, 1695}},
-    {QStringLiteral("Label8"), {7200, 960, 1095, 1695}},
-    colours::cyan,
-    {{QStringLiteral("Line4"), -1, {4080, 1440}, {8400, 1440}},
-     {QStringLiteral("Line5"), -1, {4080, 1800}, {8400, 1800}},
-     {QStringLiteral("Line6"), -1, {4080, 2160}, {8400, 2160}},
-     {QStringLiteral("Line7"), -1, {5280, 960}, {5280, 2640}},
-     {QStringLiteral("Line8"), -1, {7080, 960}, {7080, 2640}}}};
+const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {3960, 720, 4575, 2175}},
+                                    colours::paleCyan,
+                                    {QStringLiteral("Shape1"), {4080, 960, 4335, 1695}},
+                                    {QStringLiteral("Label5"), {4080, 960, 855, 1695}},
+                                    {QStringLiteral("Label4"), {5640, 960, 1335, 1695}},
+                                    {QStringLiteral("Label8"), {7200, 960, 1095, 1695}},
+                                    colours::cyan,
+                                    {{QStringLiteral("Line4"), -1, {4080, 1440}, {8400, 1440}},
+                                     {QStringLiteral("Line5"), -1, {4080, 1800}, {8400, 1800}},
+                                     {QStringLiteral("Line6"), -1, {4080, 2160}, {8400, 2160}},
+                                     {QStringLiteral("Line7"), -1, {5280, 960}, {5280, 2640}},
+                                     {QStringLiteral("Line8"), -1, {7080, 960}, {7080, 2640}}}};
 
 QString directionColumn(const QString &last)
 {

@@ -50,9 +50,9 @@ Task SameDirectionScene::headToTail()
 
 QString sameDirectionVectorColumn()
 {
-    return tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
-                       {QStringLiteral("   Blue"), QStringLiteral("   Green"),
-                        QStringLiteral("   Red")});
+    return tableColumn(
+        QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
+        {QStringLiteral("   Blue"), QStringLiteral("   Green"), QStringLiteral("   Red")});
 }
 
 } // namespace quorvane

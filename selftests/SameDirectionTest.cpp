@@ -13,34 +13,32 @@ namespace quorvane {
 
 namespace {
 
-const VectorTableLayout tableLayout{
-    {QStringLiteral("Label9"), {240, 480, 4815, 2175}},
-    colours::paleCyan,
-    {QStringLiteral("Shape1"), {480, 720, 4335, 1695}},
-    {QStringLiteral("Label5"), {480, 720, 855, 1695}},
-    {QStringLiteral("Label4"), {2040, 720, 1335, 1695}},
-    {QStringLiteral("Label8"), {3600, 720, 1095, 1695}},
-    colours::cyan,
-    {{QStringLiteral("Line4"), -1, {480, 1200}, {4800, 1200}},
-     {QStringLiteral("Line5"), -1, {480, 1560}, {4800, 1560}},
-     {QStringLiteral("Line6"), -1, {480, 1920}, {4800, 1920}},
-     {QStringLiteral("Line7"), -1, {1680, 720}, {1680, 2400}},
-     {QStringLiteral("Line8"), -1, {3480, 720}, {3480, 2400}}}};
+const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {240, 480, 4815, 2175}},
+                                    colours::paleCyan,
+                                    {QStringLiteral("Shape1"), {480, 720, 4335, 1695}},
+                                    {QStringLiteral("Label5"), {480, 720, 855, 1695}},
+                                    {QStringLiteral("Label4"), {2040, 720, 1335, 1695}},
+                                    {QStringLiteral("Label8"), {3600, 720, 1095, 1695}},
+                                    colours::cyan,
+                                    {{QStringLiteral("Line4"), -1, {480, 1200}, {4800, 1200}},
+                                     {QStringLiteral("Line5"), -1, {480, 1560}, {4800, 1560}},
+                                     {QStringLiteral("Line6"), -1, {480, 1920}, {4800, 1920}},
+                                     {QStringLiteral("Line7"), -1, {1680, 720}, {1680, 2400}},
+                                     {QStringLiteral("Line8"), -1, {3480, 720}, {3480, 2400}}}};
 
-const AnswerTableLayout answerLayout{
-    {QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
-    {QStringLiteral("Shape4"), {5520, 720, 3735, 1695}},
-    {QStringLiteral("Label13"), {6480, 840, 735, 375}},
-    {QStringLiteral("Label12"), {7320, 840, 735, 375}},
-    {QStringLiteral("Label10"), {8160, 840, 855, 375}},
-    {QStringLiteral("Label3"), {5640, 1320, 735, 375}},
-    {QStringLiteral("Label2"), {5640, 1920, 735, 375}},
-    {6480, 1320, 735, 375},
-    {6480, 1920, 735, 375},
-    {7320, 1320, 735, 375},
-    {7320, 1920, 735, 375},
-    {8160, 1320, 735, 375},
-    {8160, 1920, 735, 405}};
+const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
+                                     {QStringLiteral("Shape4"), {5520, 720, 3735, 1695}},
+                                     {QStringLiteral("Label13"), {6480, 840, 735, 375}},
+                                     {QStringLiteral("Label12"), {7320, 840, 735, 375}},
+                                     {QStringLiteral("Label10"), {8160, 840, 855, 375}},
+                                     {QStringLiteral("Label3"), {5640, 1320, 735, 375}},
+                                     {QStringLiteral("Label2"), {5640, 1920, 735, 375}},
+                                     {6480, 1320, 735, 375},
+                                     {6480, 1920, 735, 375},
+                                     {7320, 1320, 735, 375},
+                                     {7320, 1920, 735, 375},
+                                     {8160, 1320, 735, 375},
+                                     {8160, 1920, 735, 405}};
 
 QString directionColumn(const QString &last)
 {

@@ -8,8 +8,7 @@ namespace quorvane {
 
 ScheduledCall::ScheduledCall(ScheduledCall &&other) noexcept
     : clock_(std::exchange(other.clock_, nullptr)), id_(std::exchange(other.id_, 0))
-{
-}
+{}
 
 ScheduledCall &ScheduledCall::operator=(ScheduledCall &&other) noexcept
 {
@@ -118,7 +117,8 @@ ScheduledCall VirtualClock::callAfter(double seconds, std::function<void()> call
     return ScheduledCall(this, id);
 }
 
-std::map<VirtualClock::Key, std::function<void()>>::iterator VirtualClock::findById(std::uint64_t id)
+std::map<VirtualClock::Key, std::function<void()>>::iterator
+VirtualClock::findById(std::uint64_t id)
 {
     return std::find_if(entries_.begin(), entries_.end(),
                         [id](const auto &entry) { return entry.first.second == id; });

@@ -72,8 +72,8 @@ private:
 
     std::chrono::steady_clock::time_point start_;
     std::uint64_t nextId_ = 1;
-    std::map<std::uint64_t, Entry> entries_;     // by call id
-    std::map<int, std::uint64_t> timerToEntry_;  // Qt timer id -> call id
+    std::map<std::uint64_t, Entry> entries_;    // by call id
+    std::map<int, std::uint64_t> timerToEntry_; // Qt timer id -> call id
     std::map<std::uint64_t, int> entryToTimer_;
 };
 

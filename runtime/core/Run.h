@@ -107,7 +107,13 @@ private:
 class RunSlot
 {
 public:
-    enum class Kind { None, Lesson, Problem, Check };
+    enum class Kind
+    {
+        None,
+        Lesson,
+        Problem,
+        Check
+    };
 
     void start(Kind kind, Task run)
     {

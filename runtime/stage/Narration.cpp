@@ -36,8 +36,7 @@ std::unique_ptr<ClipPlayer> makeSoundEffectPlayer()
 
 Narrator::Narrator(Clock &clock, std::unique_ptr<ClipPlayer> player, QString appFolder)
     : clock_(clock), player_(std::move(player)), appFolder_(std::move(appFolder))
-{
-}
+{}
 
 Narrator::~Narrator()
 {
@@ -52,9 +51,9 @@ void Narrator::stop()
 
 QString Narrator::script(const QString &clip) const
 {
-    QFile file(QDir(appFolder_).filePath(QStringLiteral("narration/") +
-                                         QFileInfo(clip).completeBaseName() +
-                                         QStringLiteral(".txt")));
+    QFile file(QDir(appFolder_)
+                   .filePath(QStringLiteral("narration/") + QFileInfo(clip).completeBaseName() +
+                             QStringLiteral(".txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromUtf8(file.readAll()).simplified();
@@ -69,8 +68,7 @@ Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, d
 
 Narrator::ClipWait::ClipWait(Narrator &narrator, QString clip, double seconds)
     : narrator_(narrator), clip_(std::move(clip)), seconds_(seconds)
-{
-}
+{}
 
 Narrator::ClipWait::~ClipWait()
 {

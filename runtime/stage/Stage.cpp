@@ -24,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(event->rect());
         const double pixelScale = stage_->scale_ * referenceTwipsPerPixel;
         for (const auto &[name, shape] : stage_->shapes_) {
@@ -43,6 +42,9 @@ protected:
                 continue;
             QPen pen(line.colour, std::max(1.0, line.width * pixelScale), line.style, Qt::FlatCap);
             painter.setPen(pen);
+            // Level and upright lines stay crisp on the pixel grid; slanted ones are smoothed.
+            const bool slanted = line.p1.x() != line.p2.x() && line.p1.y() != line.p2.y();
+            painter.setRenderHint(QPainter::Antialiasing, slanted);
             painter.drawLine(stage_->toPixels(line.p1), stage_->toPixels(line.p2));
         }
     }
@@ -141,8 +143,27 @@ void Stage::layoutWidget(const Placed &placed)
 {
     if (!placed.widget)
         return;
-    placed.widget->setGeometry(toPixels(placed.rect.toRectF()).toRect());
-    placed.widget->setFont(fontFor(placed.font));
+    const QRect geometry = toPixels(placed.rect.toRectF()).toRect();
+    placed.widget->setGeometry(geometry);
+    QFont font = fontFor(placed.font);
+    // The installed faces run a little wider than the ones the layouts were drawn with: a word
+    // that cannot wrap is shown a touch smaller rather than cut off.
+    if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data())) {
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (int tries = 0; tries < 8; ++tries) {
+            const QFontMetrics metrics(font);
+            const bool cut = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                return std::any_of(words.begin(), words.end(), [&](const QString &word) {
+                    return metrics.horizontalAdvance(word) > geometry.width();
+                });
+            });
+            if (!cut || font.pixelSize() <= 6)
+                break;
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    placed.widget->setFont(font);
 }
 
 void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
@@ -154,8 +175,7 @@ void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
 }
 
 StageLabel *Stage::addLabel(const QString &name, const TwipRect &rect, const QString &caption,
-                            const FontSpec &font, const QColor &background,
-                            Qt::Alignment alignment)
+                            const FontSpec &font, const QColor &background, Qt::Alignment alignment)
 {
     auto *label = new StageLabel(this);
     label->setObjectName(name);

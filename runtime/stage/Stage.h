@@ -29,7 +29,11 @@ struct StageLine
 // A drawn rectangle or circle outline.
 struct StageShape
 {
-    enum class Kind { Rectangle, Circle };
+    enum class Kind
+    {
+        Rectangle,
+        Circle
+    };
     Kind kind = Kind::Rectangle;
     TwipRect rect;
     QColor outline = colours::black;

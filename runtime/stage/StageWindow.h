@@ -30,8 +30,8 @@ class StageWindow : public QWidget, public MenuOwner
 {
     Q_OBJECT
 public:
-    StageWindow(Services &services, const QString &name, const QString &caption,
-                QSizeF designTwips, QWidget *parent = nullptr);
+    StageWindow(Services &services, const QString &name, const QString &caption, QSizeF designTwips,
+                QWidget *parent = nullptr);
     ~StageWindow() override;
 
     Stage &stage() { return *stage_; }

@@ -7,8 +7,7 @@ namespace quorvane {
 QString tableColumn(const QString &header1, const QString &header2, const QStringList &rows)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    return header1 + lineBreak + header2 + lineBreak + lineBreak +
-           rows.join(lineBreak + lineBreak);
+    return header1 + lineBreak + header2 + lineBreak + lineBreak + rows.join(lineBreak + lineBreak);
 }
 
 VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
@@ -49,9 +48,9 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
         {layout.angleError, "Percent error of your angle"},
     }};
     for (std::size_t index = 0; index < boxes.size(); ++index) {
-        boxes_[index] = stage.addTextBox(QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber),
-                                         boxes[index].first,
-                                         QString::fromLatin1(boxes[index].second));
+        boxes_[index] =
+            stage.addTextBox(QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber),
+                             boxes[index].first, QString::fromLatin1(boxes[index].second));
     }
 }
 

@@ -8,9 +8,9 @@ namespace {
 
 // x of each tick, by index. Ticks 8 and 9 coincide, and so do 10 and 18; tick 21 is a short
 // stray segment far below the axis. The layout has always been drawn this way.
-constexpr std::array<double, 24> tickX = {7995, 4500, 4995, 3000,  4005, 1500, 3495, 2505,
-                                          1995, 1995, 10005, 7500, 6000, 7005, 6495, 5505,
-                                          9000, 11040, 10005, 8505, 10500, 0,   9495, 960};
+constexpr std::array<double, 24> tickX = {7995, 4500,  4995,  3000, 4005,  1500, 3495, 2505,
+                                          1995, 1995,  10005, 7500, 6000,  7005, 6495, 5505,
+                                          9000, 11040, 10005, 8505, 10500, 0,    9495, 960};
 
 struct NumberLabel
 {
@@ -18,27 +18,10 @@ struct NumberLabel
     double width;
 };
 
-constexpr std::array<NumberLabel, 21> numberLabels = {{{720, 255},
-                                                       {1080, 495},
-                                                       {1680, 375},
-                                                       {2040, 495},
-                                                       {2640, 375},
-                                                       {3120, 375},
-                                                       {3720, 375},
-                                                       {4200, 375},
-                                                       {4680, 375},
-                                                       {5280, 375},
-                                                       {5760, 495},
-                                                       {6240, 495},
-                                                       {6840, 375},
-                                                       {7320, 375},
-                                                       {7800, 375},
-                                                       {8280, 375},
-                                                       {8880, 375},
-                                                       {9360, 375},
-                                                       {9840, 375},
-                                                       {10200, 495},
-                                                       {10800, 495}}};
+constexpr std::array<NumberLabel, 21> numberLabels = {
+    {{720, 255},  {1080, 495}, {1680, 375}, {2040, 495}, {2640, 375}, {3120, 375},  {3720, 375},
+     {4200, 375}, {4680, 375}, {5280, 375}, {5760, 495}, {6240, 495}, {6840, 375},  {7320, 375},
+     {7800, 375}, {8280, 375}, {8880, 375}, {9360, 375}, {9840, 375}, {10200, 495}, {10800, 495}}};
 
 QString minusTenToTenCaption(int index)
 {
@@ -71,8 +54,8 @@ void addValueScale(Stage &stage, ScaleRange range)
                            {place.left, 6840, place.width, 495}, QString::number(index), numbers,
                            QColor(), alignment);
         } else if (index == 0) {
-            stage.addLabel(QStringLiteral("Label3"), {720, 6840, 495, 495},
-                           QStringLiteral("-10"), numbers, QColor(), alignment);
+            stage.addLabel(QStringLiteral("Label3"), {720, 6840, 495, 495}, QStringLiteral("-10"),
+                           numbers, QColor(), alignment);
         } else {
             const TwipRect rect = index == 10 ? TwipRect{5880, 6840, 255, 495}
                                               : TwipRect{place.left, 6840, place.width, 495};

@@ -6,7 +6,11 @@ namespace quorvane {
 
 // The "Relative Value Scale" under every vector stage: the axis, 24 tick lines and the number
 // labels, 0 to 20 or (opposite directions) -10 to 10.
-enum class ScaleRange { ZeroToTwenty, MinusTenToTen };
+enum class ScaleRange
+{
+    ZeroToTwenty,
+    MinusTenToTen
+};
 
 void addValueScale(Stage &stage, ScaleRange range);
 

@@ -12,11 +12,13 @@ namespace quorvane::testing {
 
 TestServices::TestServices(std::uint64_t seed, int seconds)
     : random([seconds] { return seconds; }, seed),
-      services{random, beeper, angles, clock,
+      services{random,
+               beeper,
+               angles,
+               clock,
                [this] { return std::make_unique<RecordingPlayer>(played, clock); },
                QStringLiteral(QUORVANE_APP_DIR)}
-{
-}
+{}
 
 QStringList TestServices::clipNames() const
 {

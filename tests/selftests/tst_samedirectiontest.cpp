@@ -1,0 +1,244 @@
+#include "selftests/SameDirectionTest.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+struct Fixture
+{
+    explicit Fixture(int a = 3, int b = 4) : services(seedForMagnitudes(10, a, b))
+    {
+        window = std::make_unique<SameDirectionTest>(services.services);
+        window->resize(792, 540);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
+    QLineEdit *box(int number)
+    {
+        return window->findChild<QLineEdit *>(QString("Text%1").arg(number));
+    }
+    QString caption(const char *name) { return window->findChild<StageLabel *>(name)->caption(); }
+    LineRef line3(int index) { return window->stage().line("Line3", index); }
+    double runToEnd(QPushButton *pressed)
+    {
+        const double started = services.clock.now();
+        pressed->click();
+        while (window->running())
+            services.clock.advance(0.05);
+        return services.clock.now() - started;
+    }
+    void newProblem() { runToEnd(button("cmdNew")); }
+    double check(const QString &magnitude, const QString &angle)
+    {
+        box(1)->setText(magnitude);
+        box(2)->setText(angle);
+        return runToEnd(button("cmdCheckAnswer"));
+    }
+    // enabled states of cmdNew, cmdCheckAnswer, Text1 .. Text6
+    QString states()
+    {
+        QString flags;
+        flags += button("cmdNew")->isEnabled() ? 'N' : '-';
+        flags += button("cmdCheckAnswer")->isEnabled() ? 'C' : '-';
+        for (int number = 1; number <= 6; ++number)
+            flags += box(number)->isEnabled() ? 'e' : '-';
+        return flags;
+    }
+
+    TestServices services;
+    std::unique_ptr<SameDirectionTest> window;
+};
+
+} // namespace
+
+class SameDirectionTestTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void movesThroughItsThreeStates()
+    {
+        Fixture f(2, 6);
+        QCOMPARE(f.window->objectName(), QString("frmVector3AT"));
+        QCOMPARE(f.window->windowTitle(), QString("Testing Vectors in Same Direction"));
+        QCOMPARE(f.states(), QString("N-ee----"));
+        QCOMPARE(f.caption("Label8"), QString("Direction\r\n(Degrees)\r\n\r\n0\r\n\r\n0\r\n\r\n0"));
+        QCOMPARE(f.caption("Label4"),
+                 QString("Magnitude\r\n(Relative)\r\n\r\n \r\n\r\n \r\n\r\n "));
+        for (int index = 0; index <= 8; ++index)
+            QVERIFY(!f.line3(index).visible());
+
+        QCOMPARE(f.runToEnd(f.button("cmdNew")), 8.0);
+        QCOMPARE(f.services.clipNames(), QStringList{"v16.wav"});
+        QCOMPARE(f.services.beeper.count, 2);
+        QCOMPARE(f.states(), QString("-Cee----"));
+        QCOMPARE(f.window->focusWidget(), f.box(1));
+        QCOMPARE(f.caption("Label4"),
+                 QString("Magnitude \r\n(Relative)\r\n\r\n 2\r\n\r\n 6\r\n\r\n"));
+        QCOMPARE(f.caption("Label8"), QString("Direction\r\n(Degrees)\r\n\r\n0\r\n\r\n0\r\n\r\n "));
+        QCOMPARE(f.line3(4).p2(), QPointF(1960, 3000));
+        QCOMPARE(f.line3(6).p2(), QPointF(3960, 4000));
+        QVERIFY(f.line3(0).visible() && f.line3(1).visible());
+        QVERIFY(!f.line3(2).visible() && !f.line3(8).visible());
+
+        QCOMPARE(f.check("8", "0"), 5.2);
+        QCOMPARE(f.states(), QString("N-------"));
+        QCOMPARE(f.box(1)->text(), QString("8"));
+        QCOMPARE(f.box(3)->text(), QString(" 8"));
+        QCOMPARE(f.box(4)->text(), QString("0"));
+        QCOMPARE(f.caption("Label4"),
+                 QString("Magnitude \r\n(Relative)\r\n\r\n 2\r\n\r\n 6\r\n\r\n 8"));
+        QCOMPARE(f.caption("Label8"),
+                 QString("Direction\r\n(Degrees)\r\n\r\n0\r\n\r\n0\r\n\r\n0 "));
+        QVERIFY(f.line3(2).visible() && f.line3(8).visible());
+        QCOMPARE(f.line3(0).p1(), QPointF(3960, 4000));
+        QCOMPARE(f.line3(4).p2(), QPointF(4960, 4000));
+        QCOMPARE(f.line3(8).p2(), QPointF(4960, 5000));
+
+        // The next problem clears the answers and hides the resultant again.
+        f.newProblem();
+        QCOMPARE(f.states(), QString("-Cee----"));
+        for (int number = 1; number <= 6; ++number)
+            QVERIFY(f.box(number)->text().isEmpty());
+        QVERIFY(!f.line3(2).visible());
+        QCOMPARE(f.line3(0).p1(), QPointF(960, 3000));
+    }
+
+    void grading_data()
+    {
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("magError");
+        QTest::addColumn<QString>("angleError");
+        QTest::newRow("right") << "7"
+                               << "0"
+                               << " 0"
+                               << " 0";
+        QTest::newRow("6.5") << "6.5"
+                             << "0"
+                             << " 7.1"
+                             << " 0";
+        QTest::newRow("8 for 7") << "8"
+                                 << "0"
+                                 << "-14.3"
+                                 << " 0";
+        QTest::newRow("angle 5") << "7"
+                                 << "5"
+                                 << " 0"
+                                 << " 100";
+        QTest::newRow("angle 0.1") << "7"
+                                   << "0.1"
+                                   << " 0"
+                                   << " 100";
+        QTest::newRow("angle 00") << "7"
+                                  << "00"
+                                  << " 0"
+                                  << " 0";
+        QTest::newRow("angle 0.0") << "7"
+                                   << "0.0"
+                                   << " 0"
+                                   << " 0";
+        QTest::newRow("spaces") << "   "
+                                << "0"
+                                << " 100"
+                                << " 0";
+        QTest::newRow("letters") << "seven"
+                                 << "east"
+                                 << " 100"
+                                 << " 0";
+        QTest::newRow("with unit") << "7 units"
+                                   << "0 degrees"
+                                   << " 0"
+                                   << " 0";
+    }
+
+    void grading()
+    {
+        QFETCH(QString, magnitude);
+        QFETCH(QString, angle);
+        QFETCH(QString, magError);
+        QFETCH(QString, angleError);
+        Fixture f(3, 4);
+        f.newProblem();
+        f.check(magnitude, angle);
+        QCOMPARE(f.box(3)->text(), QString(" 7"));
+        QCOMPARE(f.box(4)->text(), QString("0"));
+        QCOMPARE(f.box(5)->text(), magError);
+        QCOMPARE(f.box(6)->text(), angleError);
+    }
+
+    void anEmptyBoxOnlyAsks_data()
+    {
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("no angle") << "7"
+                                  << "";
+        QTest::newRow("no magnitude") << ""
+                                      << "0";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+
+    void anEmptyBoxOnlyAsks()
+    {
+        QFETCH(QString, magnitude);
+        QFETCH(QString, angle);
+        Fixture f(3, 4);
+        f.newProblem();
+        f.box(1)->setText(magnitude);
+        f.box(2)->setText(angle);
+        f.box(2)->setFocus();
+        QString message;
+        answerNextMessageBox(&message);
+        f.button("cmdCheckAnswer")->click();
+        QCOMPARE(message, QString("You must first input your answers"));
+        QVERIFY(!f.window->running());
+        QCOMPARE(f.states(), QString("-Cee----"));
+        QCOMPARE(f.window->focusWidget(), f.box(1));
+        QVERIFY(f.box(3)->text().isEmpty());
+        QVERIFY(!f.line3(2).visible());
+    }
+
+    void secondCheckDuringTheSolutionIsIgnored()
+    {
+        Fixture f(3, 4);
+        f.newProblem();
+        f.box(1)->setText("7");
+        f.box(2)->setText("0");
+        f.button("cmdCheckAnswer")->click();
+        f.services.clock.advance(2);
+        const double slid = f.line3(0).x1();
+        f.button("cmdCheckAnswer")->click();
+        QCOMPARE(f.line3(0).x1(), slid);
+        f.services.clock.runUntilIdle();
+        QCOMPARE(f.line3(4).p2(), QPointF(4460, 4000));
+        QCOMPARE(f.states(), QString("N-------"));
+    }
+
+    void newProblemDuringItsClipStartsAfresh()
+    {
+        Fixture f;
+        f.button("cmdNew")->click();
+        f.services.clock.advance(5);
+        f.button("cmdNew")->click();
+        f.services.clock.advance(7.9);
+        QVERIFY(f.button("cmdNew")->isEnabled());
+        f.services.clock.advance(0.1);
+        QVERIFY(!f.button("cmdNew")->isEnabled());
+        QCOMPARE(f.services.clipNames(), QStringList({"v16.wav", "v16.wav"}));
+        QCOMPARE(f.services.beeper.count, 2);
+    }
+};
+
+QTEST_MAIN(SameDirectionTestTest)
+#include "tst_samedirectiontest.moc"
