@@ -1,6 +1,7 @@
 #include "lessons/SameDirectionLesson.h"
 #include "support/TestServices.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -197,6 +198,25 @@ private slots:
         QCOMPARE(f.services.clipNames(), QStringList({"v12.wav", "v12.wav", "v10.wav"}));
         // The first run never came back: A ends exactly where one run puts it.
         QCOMPARE(f.line3(0).p1().y(), 4000.0);
+    }
+
+    void rendersTheFinishedRun()
+    {
+        Fixture f(3, 5);
+        f.window->resize(792, 519);
+        f.window->show();
+        f.runToEnd("Command6");
+        const QImage image = f.window->grab().toImage();
+        image.save(QStringLiteral(QUORVANE_APP_DIR "/../tests/frmVector3A.png"));
+        const auto colourAt = [&image](double x, double y) {
+            return QColor(image.pixel(int(x / 15), int(y / 15)));
+        };
+        QCOMPARE(colourAt(1500, 4000), colours::green);   // B
+        QCOMPARE(colourAt(3460, 4000), colours::blue);    // A after B's tip
+        QCOMPARE(colourAt(4835, 4000), colours::magenta); // A's head
+        QCOMPARE(colourAt(3000, 5000), colours::red);     // the resultant
+        QCOMPARE(colourAt(3000, 3000), colours::peach);   // A has left its first row
+        QCOMPARE(colourAt(4000, 800), colours::paleCyan); // the table's panel
     }
 
     void closingDuringARunEndsIt()
