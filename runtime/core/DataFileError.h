@@ -29,7 +29,7 @@ namespace datafile {
 
 struct Text
 {
-    QString fileName; // as a message names it: the name without its folder
+    QString fileName;  // as a message names it: the name without its folder
     QStringList lines; // split at CR LF, LF or CR; the text after the last break is the last line
 };
 

@@ -118,14 +118,14 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
 
 Stage::~Stage() = default;
 
-QFont Stage::fontFor(const FontSpec &spec) const
+QFont Stage::fontFor(const FontSpec &face) const
 {
-    QFont font(spec.family);
+    QFont font(face.family);
     // Points -> twips -> pixels, so text keeps its place in the layout at every scale.
-    font.setPixelSize(std::max(1, int(std::lround(spec.points * 20.0 * scale_))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, int(std::lround(face.points * 20.0 * scale_))));
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
     return font;
 }
 

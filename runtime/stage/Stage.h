@@ -126,7 +126,7 @@ private:
 
     void layoutWidget(const Placed &placed);
     void repaintLine(const StageLine &line);
-    QFont fontFor(const FontSpec &spec) const;
+    QFont fontFor(const FontSpec &face) const;
 
     QSizeF design_;
     double scale_ = 1.0 / referenceTwipsPerPixel;

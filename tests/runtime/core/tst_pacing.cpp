@@ -95,12 +95,15 @@ private slots:
         RealClock clock;
         bool queuedRan = false;
         bool ranBeforeResume = true;
-        auto run = [&]() -> Task {
+        // The lambda outlives its coroutine: a coroutine keeps only a reference to
+        // the closure's captures.
+        const auto body = [&]() -> Task {
             QMetaObject::invokeMethod(
                 &clock, [&] { queuedRan = true; }, Qt::QueuedConnection);
             co_await Pause(clock, 0);
             ranBeforeResume = queuedRan;
-        }();
+        };
+        Task run = body();
         run.start();
         QVERIFY(run.done());
         QVERIFY(!ranBeforeResume);
@@ -167,11 +170,14 @@ private slots:
         RealClock clock;
         QElapsedTimer elapsed;
         bool done = false;
-        auto run = [&]() -> Task {
+        // The lambda outlives its coroutine: a coroutine keeps only a reference to
+        // the closure's captures.
+        const auto body = [&]() -> Task {
             elapsed.start();
             co_await Pause(clock, 0.05);
             done = true;
-        }();
+        };
+        Task run = body();
         run.start();
         QVERIFY(!done);
         QTRY_VERIFY(done);

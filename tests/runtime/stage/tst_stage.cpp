@@ -259,10 +259,13 @@ private slots:
         LessonState state;
 
         bool finished = false;
-        auto run = [&]() -> Task {
+        // The lambda outlives its coroutine: a coroutine keeps only a reference to
+        // the closure's captures.
+        const auto body = [&]() -> Task {
             co_await narrator.PlayClip(state, "v12.wav", 45);
             finished = true;
-        }();
+        };
+        Task run = body();
         run.start();
         QCOMPARE(state.clipName, QString("v12.wav"));
         QCOMPARE(state.waitSeconds, 45.0);
@@ -298,8 +301,8 @@ private slots:
         LessonState state;
         {
             RunSlot slot;
-            slot.start(RunSlot::Kind::Problem,
-                       [&]() -> Task { co_await narrator.PlayClip(state, "v16.wav", 8); }());
+            const auto body = [&]() -> Task { co_await narrator.PlayClip(state, "v16.wav", 8); };
+            slot.start(RunSlot::Kind::Problem, body());
             QVERIFY(!caption.isHidden());
         }
         QVERIFY(caption.isHidden());
@@ -313,10 +316,13 @@ private slots:
         Narrator narrator(clock, std::make_unique<RecordingPlayer>(played, clock), "/nonexistent");
         LessonState state;
         bool finished = false;
-        auto run = [&]() -> Task {
+        // The lambda outlives its coroutine: a coroutine keeps only a reference to
+        // the closure's captures.
+        const auto body = [&]() -> Task {
             co_await narrator.PlayClip(state, "missing.wav", 7);
             finished = true;
-        }();
+        };
+        Task run = body();
         run.start();
         clock.advance(6.9);
         QVERIFY(!finished);

@@ -1,0 +1,83 @@
+#include "runtime/core/DataFileError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace quorvane {
+
+DataFileError::DataFileError(const QString &file, const QString &cause)
+    : std::runtime_error((file + QStringLiteral(": ") + cause).toStdString()), file_(file),
+      cause_(cause)
+{}
+
+QString DataFileError::message() const
+{
+    return file_ + QStringLiteral(": ") + cause_;
+}
+
+namespace datafile {
+
+QString FileName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+Text Read(const QString &path)
+{
+    const QFileInfo info(path);
+    Text text{FileName(path), {}};
+    if (!info.exists())
+        throw DataFileError(text.fileName, QStringLiteral("the file is missing."));
+    if (info.isDir())
+        throw DataFileError(text.fileName, QStringLiteral("this is a folder, not a file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataFileError(
+            text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DataFileError(
+            text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+    QString all = QString::fromUtf8(bytes);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (all.startsWith(QChar(0xFEFF)))
+        all.remove(0, 1);
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    text.lines = all.split(lineBreak);
+    return text;
+}
+
+std::optional<double> StrictNumber(const QString &item)
+{
+    // QLocale::c() also accepts "inf", "nan" and group separators; none belongs in a data file.
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!plain.match(item).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(item, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString Excerpt(const QString &item)
+{
+    constexpr qsizetype longest = 20;
+    QString shown = item.left(longest);
+    for (QChar &c : shown) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    if (item.size() > longest)
+        shown += QStringLiteral("...");
+    return shown;
+}
+
+} // namespace datafile
+
+} // namespace quorvane

@@ -1,0 +1,110 @@
+#include "runtime/core/VectorMath.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quorvane {
+
+namespace {
+
+// The constants the shown answers were always computed with; changing either changes the
+// digits a student is graded against.
+constexpr double roughPi = 3.14;            // degrees to radians
+constexpr double longPi = 3.14159265358979; // radians to degrees
+
+// An arcsine only knows the right half-plane; a resultant pointing left gets its true
+// direction, the same side of the axis as the arcsine said.
+double leftHalfPlane(double arcsineDegrees)
+{
+    return arcsineDegrees >= 0 ? 180 - arcsineDegrees : -180 - arcsineDegrees;
+}
+
+} // namespace
+
+void TwoVectorResultant(LessonState &state, const AngleTable &angles)
+{
+    const double theta = angles(state.angleIndex1);
+    state.angleB = roughPi * (180 - theta) / 180;
+    const double squared = state.magA * state.magA + state.magB * state.magB -
+                           std::cos(state.angleB) * 2 * state.magA * state.magB;
+    // Equal and opposite vectors cancel; rounding can leave the square a hair below zero.
+    state.resultant = squared > 0 ? std::pow(squared, 0.5) : 0;
+    if (state.resultant == 0) {
+        state.sineRatio = 0;
+        state.answerAngle = 0;
+        state.answerMag = 0;
+        return;
+    }
+    state.sineRatio = std::sin(state.angleB) * state.magA / state.resultant;
+    ArcSine(state);
+    // Which side the sum points to is decided with the exact π: with 3.14 a vertical sum such
+    // as 2 at 120° plus 1 would tip over to the left.
+    if (state.magB + state.magA * std::cos(theta * std::numbers::pi / 180) < 0)
+        state.answerAngle = leftHalfPlane(state.answerAngle);
+    state.answerMag = state.resultant;
+}
+
+void ThreeVectorResultant(LessonState &state)
+{
+    const double x =
+        state.magA + std::cos(state.angleB) * state.magB + std::cos(state.angleC) * state.magC;
+    const double y = std::sin(state.angleB) * state.magB + std::sin(state.angleC) * state.magC;
+    const double length = std::pow(x * x + y * y, 0.5);
+    state.answerMag = length;
+    if (length == 0) {
+        state.sineRatio = 0;
+        state.answerAngle = 0;
+        return;
+    }
+    state.sineRatio = y / length;
+    ArcSine(state);
+    if (x < 0)
+        state.answerAngle = leftHalfPlane(state.answerAngle);
+}
+
+void ArcSine(LessonState &state)
+{
+    const double ratio = state.sineRatio;
+    if (std::isnan(ratio)) {
+        state.answerAngle = 0;
+        return;
+    }
+    const double d = 1 - ratio * ratio;
+    // Straight up or down; rounding can push the ratio a hair past ±1.
+    if (d <= 0) {
+        state.answerAngle = ratio > 0 ? 90 : -90;
+        return;
+    }
+    const double t = std::atan(ratio / std::pow(d, 0.5));
+    state.answerAngle = 180 * t / longPi;
+}
+
+double PercentError(double answer, double measured)
+{
+    if (answer == 0)
+        return measured == 0 ? 0 : 100;
+    // A typed value of 0 (also what an empty or unreadable box reads as) is wholly wrong: 100.
+    // The formula can land a hair below 1000 before the cut (an answer of 4.9 would give 99.9).
+    if (measured == 0)
+        return 100;
+    double scaled = (answer - measured) * 1000 / answer;
+    // A wildly large typed value must still give an error that can be shown.
+    if (std::isinf(scaled))
+        scaled = std::copysign(std::numeric_limits<double>::max(), scaled);
+    return std::floor(scaled) / 10;
+}
+
+void PercentErrors(LessonState &state)
+{
+    state.magError = PercentError(state.answerMag, state.measuredMag);
+    state.angleError = PercentError(state.answerAngle, state.measuredAngle);
+}
+
+void PercentErrorsSameDirection(LessonState &state)
+{
+    state.magError = PercentError(state.answerMag, state.measuredMag);
+    state.angleError = state.measuredAngle == 0 ? 0 : 100;
+}
+
+} // namespace quorvane
