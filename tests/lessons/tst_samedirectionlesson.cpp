@@ -206,13 +206,14 @@ private slots:
         f.window->resize(792, 519);
         f.window->show();
         f.runToEnd("Command6");
+        QCoreApplication::sendPostedEvents(); // the layout after the caption bar went
         const QImage image = f.window->grab().toImage();
         image.save(QStringLiteral(QUORVANE_APP_DIR "/../tests/frmVector3A.png"));
         const auto colourAt = [&image](double x, double y) {
             return QColor(image.pixel(int(x / 15), int(y / 15)));
         };
         QCOMPARE(colourAt(1500, 4000), colours::green);   // B
-        QCOMPARE(colourAt(3460, 4000), colours::blue);    // A after B's tip
+        QCOMPARE(colourAt(4000, 4000), colours::blue);    // A after B's tip
         QCOMPARE(colourAt(4835, 4000), colours::magenta); // A's head
         QCOMPARE(colourAt(3000, 5000), colours::red);     // the resultant
         QCOMPARE(colourAt(3000, 3000), colours::peach);   // A has left its first row
