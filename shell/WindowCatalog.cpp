@@ -1,6 +1,8 @@
 #include "shell/WindowCatalog.h"
 
+#include "lessons/OppositeDirectionLesson.h"
 #include "lessons/SameDirectionLesson.h"
+#include "selftests/OppositeDirectionTest.h"
 #include "selftests/SameDirectionTest.h"
 
 #include <functional>
@@ -22,6 +24,8 @@ const std::map<QString, Factory> &catalog()
     static const std::map<QString, Factory> windows = {
         {QStringLiteral("frmVector3A"), factory<SameDirectionLesson>()},
         {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
+        {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},
+        {QStringLiteral("frmVector5AT"), factory<OppositeDirectionTest>()},
     };
     return windows;
 }

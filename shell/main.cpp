@@ -1,7 +1,37 @@
+#include "runtime/core/AngleTable.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/RandomSource.h"
+#include "runtime/stage/Narration.h"
+#include "runtime/stage/Services.h"
+#include "runtime/stage/WindowLook.h"
+#include "shell/ProgramInfo.h"
+#include "shell/StartUp.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    quorvane::installFontSubstitutions();
+    quorvane::setApplicationTitle();
+    // The program ends when start-up says so, not when a window happens to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quorvane::RealClock clock;
+    quorvane::SystemBeeper beeper;
+    quorvane::RandomSource random;
+    quorvane::AngleTable angles;
+    quorvane::Services services{random,
+                                beeper,
+                                angles,
+                                clock,
+                                quorvane::makeSoundEffectPlayer,
+                                QCoreApplication::applicationDirPath()};
+
+    quorvane::StartUp startUp(services);
+    // Queued, so an end decided before the event loop runs still ends it.
+    QObject::connect(&startUp, &quorvane::StartUp::finished, &app, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    startUp.begin();
+    return QApplication::exec();
 }

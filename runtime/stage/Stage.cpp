@@ -118,11 +118,10 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
 
 Stage::~Stage() = default;
 
-QFont Stage::fontFor(const FontSpec &face) const
+QFont stageFont(const FontSpec &face, double pixelsPerTwip)
 {
     QFont font(face.family);
-    // Points -> twips -> pixels, so text keeps its place in the layout at every scale.
-    font.setPixelSize(std::max(1, int(std::lround(face.points * 20.0 * scale_))));
+    font.setPixelSize(std::max(1, int(std::lround(face.points * 20.0 * pixelsPerTwip))));
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
@@ -145,7 +144,7 @@ void Stage::layoutWidget(const Placed &placed)
         return;
     const QRect geometry = toPixels(placed.rect.toRectF()).toRect();
     placed.widget->setGeometry(geometry);
-    QFont font = fontFor(placed.font);
+    QFont font = stageFont(placed.font, scale_);
     // The installed faces run a little wider than the ones the layouts were drawn with: a word
     // that cannot wrap is shown a touch smaller rather than cut off.
     if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data())) {
@@ -211,6 +210,10 @@ QLineEdit *Stage::addTextBox(const QString &name, const TwipRect &rect,
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setAlignment(Qt::AlignCenter);
+    // A disabled box keeps its white face; only its text greys.
+    QPalette look = box->palette();
+    look.setColor(QPalette::Disabled, QPalette::Base, colours::white);
+    box->setPalette(look);
     place(box, rect, font);
     box->raise();
     return box;

@@ -3,6 +3,7 @@
 #include "runtime/stage/StageLabel.h"
 #include "runtime/stage/Twips.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -14,6 +15,10 @@ class QPushButton;
 namespace quorvane {
 
 class Stage;
+
+// The font a layout names, at a scale of `pixelsPerTwip` (points -> twips -> pixels, so text
+// keeps its place in the layout at every scale).
+QFont stageFont(const FontSpec &face, double pixelsPerTwip);
 
 // A drawn line: end points in twips, width in pixels at the reference scale.
 struct StageLine
@@ -126,7 +131,6 @@ private:
 
     void layoutWidget(const Placed &placed);
     void repaintLine(const StageLine &line);
-    QFont fontFor(const FontSpec &face) const;
 
     QSizeF design_;
     double scale_ = 1.0 / referenceTwipsPerPixel;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/ShellScreen.h"
+
+namespace quorvane {
+
+// frmDirect1: how a self test is worked, opened from any self test's "Directions".
+class DirectionsScreen final : public ShellScreen
+{
+    Q_OBJECT
+public:
+    explicit DirectionsScreen(QWidget *parent = nullptr);
+};
+
+} // namespace quorvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace quorvane {
+
+// One command of the main window's menu bar: the window it opens, or none for "Exit".
+struct MenuCommand
+{
+    QString name;
+    QString caption;
+    QString window;
+};
+
+// A top-level item: a command itself, or a menu of commands.
+struct MenuTitle
+{
+    MenuCommand command;
+    std::vector<MenuCommand> items;
+};
+
+// The main window's menu bar, left to right.
+std::vector<MenuTitle> mainMenu();
+
+} // namespace quorvane

@@ -1,0 +1,227 @@
+#include "shell/MainWindow.h"
+
+#include "runtime/stage/StageWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/Artwork.h"
+#include "shell/ChildFrame.h"
+#include "shell/DirectionsScreen.h"
+#include "shell/HelpScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgramInfo.h"
+#include "shell/WelcomeScreen.h"
+#include "shell/WindowCatalog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+bool isShellWindow(const QString &name)
+{
+    return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
+           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1");
+}
+
+// The size a child that opens restored needs to show its layout at the reference scale.
+QSize layoutSize(QWidget *child)
+{
+    if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
+        const QSizeF design = stageWindow->stage().designSize() / referenceTwipsPerPixel;
+        return {int(std::ceil(design.width())), int(std::ceil(design.height()))};
+    }
+    return child->sizeHint();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> system,
+                       QWidget *parent)
+    : QMainWindow(parent), services_(services), system_(std::move(system))
+{
+    setObjectName(QStringLiteral("MDIForm"));
+    setWindowTitle(applicationTitle());
+    // The children's frames show it too.
+    setWindowIcon(QIcon(smallLogo()));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("workspace"));
+    // The directions screen opens restored over a maximised self test; it must stay so.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // Closing a child gives the focus back to the one the student used before it.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(area_);
+    buildMenus();
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
+}
+
+MainWindow::~MainWindow()
+{
+    // The children go first, while the bookkeeping their closing reports to is still here.
+    area_->disconnect(this);
+    delete area_;
+}
+
+void MainWindow::buildMenus()
+{
+    for (const MenuTitle &title : mainMenu()) {
+        if (title.items.empty()) {
+            auto *action = new QAction(title.command.caption, this);
+            setUpCommand(action, title.command.name, title.command.window);
+            mainItems_.append(action);
+            continue;
+        }
+        auto *menu = new QMenu(title.command.caption, this);
+        menu->setObjectName(title.command.name);
+        menu->menuAction()->setObjectName(title.command.name);
+        for (const MenuCommand &item : title.items)
+            setUpCommand(menu->addAction(item.caption), item.name, item.window);
+        mainItems_.append(menu->menuAction());
+    }
+    menuBar()->addActions(mainItems_);
+}
+
+void MainWindow::setUpCommand(QAction *action, const QString &name, const QString &window)
+{
+    action->setObjectName(name);
+    if (window.isEmpty()) {
+        connect(action, &QAction::triggered, this, &QWidget::close);
+        return;
+    }
+    action->setEnabled(canOpen(window));
+    connect(action, &QAction::triggered, this, [this, window] { openChild(window); });
+}
+
+bool MainWindow::canOpen(const QString &name)
+{
+    return isShellWindow(name) || hasStageWindow(name);
+}
+
+void MainWindow::openAtStartUp()
+{
+    // Where no window manager honours the maximised state (a bare kiosk display) the window
+    // must still fill the screen.
+    if (const QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+    openChild(QStringLiteral("frmWelcome"));
+    if (QMdiSubWindow *sub = subWindow(QStringLiteral("frmWelcome")))
+        static_cast<WelcomeScreen *>(sub->widget())->setVersionLine(versionLine());
+}
+
+bool MainWindow::isOpen(const QString &name) const
+{
+    return subWindow(name) != nullptr;
+}
+
+QMdiSubWindow *MainWindow::subWindow(const QString &name) const
+{
+    const auto found = children_.find(name);
+    if (found == children_.end() || !found->second)
+        return nullptr;
+    // A closed subwindow lingers, hidden, until its deferred deletion.
+    return found->second->isHidden() ? nullptr : found->second.data();
+}
+
+QWidget *MainWindow::makeChild(const QString &name)
+{
+    if (name == QStringLiteral("frmWelcome"))
+        return new WelcomeScreen;
+    if (name == QStringLiteral("frmhelp"))
+        return new HelpScreen;
+    if (name == QStringLiteral("frmDirect1"))
+        return new DirectionsScreen;
+    if (name == QStringLiteral("frmAbout")) {
+        auto *about = new AboutBox(*system_);
+        connect(about, &AboutBox::okPressed, this, [this] {
+            closeChild(QStringLiteral("frmAbout"));
+            openChild(QStringLiteral("frmWelcome"));
+        });
+        return about;
+    }
+    return makeStageWindow(name, services_);
+}
+
+void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
+{
+    if (auto *screen = qobject_cast<ShellScreen *>(child))
+        connect(screen, &ShellScreen::exitRequested, sub, &QWidget::close);
+    if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
+        connect(stageWindow, &StageWindow::exitRequested, sub, &QWidget::close);
+        connect(stageWindow, &StageWindow::directionsRequested, this,
+                [this] { openChild(QStringLiteral("frmDirect1")); });
+    }
+}
+
+void MainWindow::openChild(const QString &name)
+{
+    if (isOpen(name))
+        return;
+    QWidget *child = makeChild(name);
+    if (!child)
+        return;
+    // The About box takes the welcome screen's place.
+    if (name == QStringLiteral("frmAbout"))
+        closeChild(QStringLiteral("frmWelcome"));
+
+    const ChildFrame frame = childFrame(name);
+    QMdiSubWindow *sub = area_->addSubWindow(child, frameFlags(frame));
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (!frame.closeBox)
+        sub->setSystemMenu(nullptr);
+    connectChild(child, sub);
+    children_[name] = sub;
+
+    if (frame.maximised) {
+        sub->showMaximized();
+    } else {
+        const QSize hint = child->sizeHint();
+        const QSize frameExtent = sub->sizeHint() - (hint.isValid() ? hint : QSize(0, 0));
+        sub->resize(layoutSize(child) + frameExtent);
+        if (frame.fixedSize)
+            sub->setFixedSize(sub->size());
+        // In the middle of the workspace, where the area's own placement would tuck it into a
+        // corner beside a maximised window, partly out of sight.
+        QRect placed(QPoint(), sub->size());
+        placed.moveCenter(area_->viewport()->rect().center());
+        sub->move(std::max(0, placed.left()), std::max(0, placed.top()));
+        sub->show();
+    }
+    area_->setActiveSubWindow(sub);
+}
+
+void MainWindow::closeChild(const QString &name)
+{
+    if (QMdiSubWindow *sub = subWindow(name))
+        sub->close();
+}
+
+void MainWindow::showMenusOf(QMdiSubWindow *active)
+{
+    QList<QAction *> items = mainItems_;
+    if (active) {
+        if (const auto *owner = dynamic_cast<const MenuOwner *>(active->widget());
+            owner && !owner->menuActions().isEmpty())
+            items = owner->menuActions();
+    }
+    if (menuBar()->actions() == items)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(items);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}
+
+} // namespace quorvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runtime/stage/Services.h"
+#include "shell/SystemInformation.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace quorvane {
+
+// MDIForm: the multiple-document main window. Its menus open one child window per lesson, self
+// test or information screen, at most one of each; while a child with its own menu items is
+// active, those items stand in the menu bar instead of the main ones.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Services &services,
+                        std::unique_ptr<SystemInformation> system = makeHostSystemInformation(),
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window maximised with the welcome screen and its version line.
+    void openAtStartUp();
+
+    // Opens the named child unless it is open: an open child is neither rebuilt nor reset nor
+    // brought to the front.
+    void openChild(const QString &name);
+    bool isOpen(const QString &name) const;
+    // The open child's subwindow, or nullptr.
+    QMdiSubWindow *subWindow(const QString &name) const;
+
+    // Whether this build has the window at all; the menu items of the others are disabled.
+    static bool canOpen(const QString &name);
+
+signals:
+    // "Exit" or the close box: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void setUpCommand(QAction *action, const QString &name, const QString &window);
+    QWidget *makeChild(const QString &name);
+    void connectChild(QWidget *child, QMdiSubWindow *sub);
+    void closeChild(const QString &name);
+    void showMenusOf(QMdiSubWindow *active);
+
+    Services &services_;
+    std::unique_ptr<SystemInformation> system_;
+    QMdiArea *area_ = nullptr;
+    QList<QAction *> mainItems_;
+    std::map<QString, QPointer<QMdiSubWindow>> children_;
+};
+
+} // namespace quorvane

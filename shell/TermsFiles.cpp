@@ -1,0 +1,73 @@
+#include "shell/TermsFiles.h"
+
+#include "runtime/core/DataFileError.h"
+
+#include <QSaveFile>
+
+namespace quorvane {
+
+namespace {
+
+// One item as a list of comma-separated items gives it: a quoted item runs to its closing
+// quote, commas included; an unquoted one to the first comma.
+QString firstItemOf(const QString &line)
+{
+    const QString text = line.trimmed();
+    if (text.startsWith(QLatin1Char('"'))) {
+        const qsizetype closing = text.indexOf(QLatin1Char('"'), 1);
+        return closing < 0 ? text.mid(1) : text.mid(1, closing - 1);
+    }
+    return text.section(QLatin1Char(','), 0, 0).trimmed();
+}
+
+} // namespace
+
+QString ReadAcceptance(const QString &path)
+{
+    const datafile::Text text = datafile::Read(path);
+    for (const QString &line : text.lines) {
+        if (!line.trimmed().isEmpty())
+            return firstItemOf(line);
+    }
+    throw DataFileError(text.fileName, QStringLiteral("the file is empty."));
+}
+
+bool TermsAccepted(const QString &firstItem)
+{
+    return firstItem != QStringLiteral("no");
+}
+
+void WriteAcceptance(const QString &path)
+{
+    QSaveFile file(path);
+    const auto failed = [&file, &path] {
+        return DataFileError(
+            datafile::FileName(path),
+            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    // A buffered write that fails only shows when flushed, and commit() would still put the
+    // short file in place of the old one; so flush first, and leave the old file on failure.
+    if (file.write(QByteArrayLiteral("yes\r\n")) != 5 || !file.flush()) {
+        const DataFileError error = failed();
+        file.cancelWriting();
+        throw error;
+    }
+    if (!file.commit())
+        throw failed();
+}
+
+QString ReadTermsText(const QString &path)
+{
+    datafile::Text text = datafile::Read(path);
+    // A break at the very end closes the last line; it does not open another one.
+    if (!text.lines.isEmpty() && text.lines.last().isEmpty())
+        text.lines.removeLast();
+    QString shown;
+    for (const QString &line : text.lines)
+        shown += line + QStringLiteral("\r\n");
+    return shown;
+}
+
+} // namespace quorvane

@@ -1,0 +1,107 @@
+#include "shell/TermsWindow.h"
+
+#include "runtime/stage/Stage.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+// The window is laid out at 9420 x 8490 twips with its frame; this is what lies inside.
+constexpr QSizeF clientTwips{9330, 8070};
+
+} // namespace
+
+TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      termsText_(termsText)
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(QStringLiteral("License"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    stage_ = new Stage(clientTwips, palette().color(QPalette::Window), this);
+    layout->addWidget(stage_);
+    setFixedSize((clientTwips / referenceTwipsPerPixel).toSize());
+
+    stage_->addLabel(QStringLiteral("Label1"), {2400, 240, 3855, 495},
+                     QStringLiteral("Software License Agreement"),
+                     {QStringLiteral("MS Sans Serif"), 12, true, false, false});
+    // The strip runs past both edges; its leading spaces push the sentence to the middle.
+    // Its background is the classic title-bar text colour, white.
+    stage_->addLabel(QStringLiteral("Label2"), {-1200, 720, 11895, 375},
+                     QString(40, QLatin1Char(' ')) +
+                         QStringLiteral("You must read the License Agreement in order to "
+                                        "continue."),
+                     {QStringLiteral("MS Sans Serif"), 9.75, true, false, false}, colours::white);
+
+    auto *text = new QPlainTextEdit;
+    text->setObjectName(QStringLiteral("Text1"));
+    text->setAccessibleName(QStringLiteral("License Agreement"));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette textLook = text->palette();
+    textLook.setColor(QPalette::Base, colours::white);
+    textLook.setColor(QPalette::Text, colours::black);
+    text->setPalette(textLook);
+    // The text keeps its CR LF; the box shows each as one line break.
+    QString shown = termsText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text->setPlainText(shown);
+    stage_->place(text, {1200, 1440, 7095, 4695});
+
+    accept_ = new QRadioButton(QStringLiteral("I accept terms of the  License."));
+    accept_->setObjectName(QStringLiteral("Option1"));
+    auto *refuse = new QRadioButton(QStringLiteral("I do not accept terms of the  License."));
+    refuse->setObjectName(QStringLiteral("Option2"));
+    auto *choice = new QButtonGroup(this);
+    choice->addButton(accept_);
+    choice->addButton(refuse);
+    stage_->place(accept_, {3480, 6360, 2655, 255});
+    stage_->place(refuse, {3480, 6720, 3255, 255});
+
+    auto *nextButton = stage_->addButton(QStringLiteral("Command1"), {2640, 7200, 1815, 615},
+                                         QStringLiteral("Next >"));
+    auto *cancelButton = stage_->addButton(QStringLiteral("Command2"), {4920, 7200, 1575, 615},
+                                           QStringLiteral("Cancel"));
+    connect(nextButton, &QPushButton::clicked, this, &TermsWindow::next);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { decide(false); });
+
+    if (const QScreen *screen = this->screen()) {
+        QRect placed = rect();
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+void TermsWindow::next()
+{
+    decide(accept_->isChecked());
+}
+
+void TermsWindow::decide(bool accept)
+{
+    if (decided_)
+        return;
+    decided_ = true;
+    if (accept)
+        emit accepted();
+    else
+        emit declined();
+}
+
+void TermsWindow::closeEvent(QCloseEvent *event)
+{
+    decide(false);
+    QWidget::closeEvent(event);
+}
+
+} // namespace quorvane

@@ -1,0 +1,365 @@
+#include "runtime/stage/StageWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCatalog.h"
+#include "support/TestServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+const QStringList mainItems{
+    "Help",      "Introduction", "Simple Cases", "At An Angle", "Multiple Vectors",
+    "Self Test", "About",        "Exit"};
+
+// The main window as start-up leaves it: maximised, with the welcome screen.
+struct Program
+{
+    Program()
+    {
+        main = std::make_unique<MainWindow>(services.services);
+        main->openAtStartUp();
+        QApplication::setActiveWindow(main.get());
+    }
+
+    void choose(const QString &item) { main->findChild<QAction *>(item)->trigger(); }
+    QMdiArea *area() const { return main->findChild<QMdiArea *>(); }
+    // Names of the open children, in the order they were opened.
+    QStringList openWindows() const
+    {
+        QStringList names;
+        for (QMdiSubWindow *sub : area()->subWindowList(QMdiArea::CreationOrder)) {
+            if (!sub->isHidden())
+                names.append(sub->widget()->objectName());
+        }
+        return names;
+    }
+    QString activeWindow() const
+    {
+        QMdiSubWindow *active = area()->activeSubWindow();
+        return active ? active->widget()->objectName() : QString();
+    }
+    QStringList menuBar() const
+    {
+        QStringList captions;
+        for (QAction *action : main->menuBar()->actions())
+            captions.append(action->text());
+        return captions;
+    }
+    // An item of the menu bar as it is now shown.
+    QAction *menuBarItem(const QString &caption) const
+    {
+        for (QAction *action : main->menuBar()->actions()) {
+            if (action->text() == caption)
+                return action;
+        }
+        return nullptr;
+    }
+    QLineEdit *box(const QString &window, const char *name) const
+    {
+        return main->subWindow(window)->widget()->findChild<QLineEdit *>(name);
+    }
+
+    TestServices services;
+    std::unique_ptr<MainWindow> main;
+};
+
+} // namespace
+
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuTreeCaptionsAndNames()
+    {
+        Program program;
+        QStringList tree;
+        for (QAction *top : program.main->menuBar()->actions()) {
+            QString entry = top->objectName() + "=" + top->text();
+            if (QMenu *menu = top->menu()) {
+                QStringList items;
+                for (QAction *item : menu->actions())
+                    items.append(item->objectName() + "=" + item->text());
+                entry += "[" + items.join(", ") + "]";
+            }
+            tree.append(entry);
+        }
+        QCOMPARE(tree, QStringList({
+                           "mnuHelp=Help",
+                           "mnuIntro=Introduction[mnuNLine=Number Line, mnuScal=Scalars, "
+                           "mnuVectors=Vectors]",
+                           "mnuSimple=Simple Cases[mnuSame=Same Direction, mnuOpp=Opposite "
+                           "Direction]",
+                           "mnuangle=At An Angle[mnuparallel=Parallelogram Method, "
+                           "mnuGen=General  Method]",
+                           "mnuMany=Multiple Vectors",
+                           "mnuSelfT=Self Test[mnuSameT=Same Direction Test, "
+                           "mnuOppT=Opposite Direction Test, mnuparallelT=Parallelogram Method "
+                           "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors]",
+                           "mnuabout=About",
+                           "mnuExit=Exit",
+                       }));
+    }
+
+    void itemsOfWindowsNotInThisBuildAreDisabled_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Number Line") << "mnuNLine"
+                                     << "frmIntro";
+        QTest::newRow("Scalars") << "mnuScal"
+                                 << "frmIntro1";
+        QTest::newRow("Vectors") << "mnuVectors"
+                                 << "frmVector4A";
+        QTest::newRow("Same Direction") << "mnuSame"
+                                        << "frmVector3A";
+        QTest::newRow("Opposite Direction") << "mnuOpp"
+                                            << "frmVector5A";
+        QTest::newRow("Parallelogram Method") << "mnuparallel"
+                                              << "frmVector1";
+        QTest::newRow("General Method") << "mnuGen"
+                                        << "frmVector2A";
+        QTest::newRow("Multiple Vectors") << "mnuMany"
+                                          << "frmVector2B";
+        QTest::newRow("Same Direction Test") << "mnuSameT"
+                                             << "frmVector3AT";
+        QTest::newRow("Opposite Direction Test") << "mnuOppT"
+                                                 << "frmVector5AT";
+        QTest::newRow("Parallelogram Method Test") << "mnuparallelT"
+                                                   << "frmVector1T";
+        QTest::newRow("General Method Test") << "mnuGenT"
+                                             << "frmVector2AT";
+        QTest::newRow("Multiple Vectors Test") << "mnuManyT"
+                                               << "frmVector2BT";
+        QTest::newRow("Help") << "mnuHelp"
+                              << "frmhelp";
+        QTest::newRow("About") << "mnuabout"
+                               << "frmAbout";
+    }
+    void itemsOfWindowsNotInThisBuildAreDisabled()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        Program program;
+        QAction *action = program.main->findChild<QAction *>(item);
+        const bool built = hasStageWindow(window) || item == "mnuHelp" || item == "mnuabout";
+        QCOMPARE(action->isEnabled(), built);
+        QVERIFY(action->isVisible());
+        if (!built)
+            return;
+        // An enabled item opens exactly its window.
+        action->trigger();
+        QVERIFY(program.main->isOpen(window));
+        QCOMPARE(program.activeWindow(), window);
+    }
+
+    void anOpenWindowIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("lesson") << "mnuSame"
+                                << "frmVector3A";
+        QTest::newRow("self test") << "mnuSameT"
+                                   << "frmVector3AT";
+        QTest::newRow("help") << "mnuHelp"
+                              << "frmhelp";
+        QTest::newRow("About") << "mnuabout"
+                               << "frmAbout";
+    }
+    void anOpenWindowIsLeftAsItIs()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        Program program;
+        program.choose(item);
+        QMdiSubWindow *first = program.main->subWindow(window);
+        QVERIFY(first);
+        const QRect placed = first->geometry();
+        // Another window in front; choosing the first again must not bring it forward.
+        program.choose(window == "frmhelp" ? "mnuSameT" : "mnuHelp");
+        const QString inFront = program.activeWindow();
+        QVERIFY(inFront != window);
+        const QStringList open = program.openWindows();
+
+        program.choose(item);
+        QCOMPARE(program.main->subWindow(window), first);
+        QCOMPARE(program.openWindows(), open);
+        QCOMPARE(program.activeWindow(), inFront);
+        QCOMPARE(first->geometry(), placed);
+    }
+
+    void aSecondChoiceKeepsWhatTheStudentTyped()
+    {
+        Program program;
+        program.choose("mnuSameT");
+        QWidget *test = program.main->subWindow("frmVector3AT")->widget();
+        QTest::keyClicks(program.box("frmVector3AT", "Text1"), "12.5");
+        program.choose("mnuSameT");
+        QCOMPARE(program.main->subWindow("frmVector3AT")->widget(), test);
+        QCOMPARE(program.box("frmVector3AT", "Text1")->text(), QString("12.5"));
+    }
+
+    void exitUnloadsAndTheNextChoiceBuildsAfresh()
+    {
+        Program program;
+        program.choose("mnuSameT");
+        QPointer<QWidget> test = program.main->subWindow("frmVector3AT")->widget();
+        QTest::keyClicks(program.box("frmVector3AT", "Text1"), "7");
+        program.menuBarItem("Exit")->trigger();
+        QVERIFY(!program.main->isOpen("frmVector3AT"));
+        // At once, before the closed window is even deleted.
+        program.choose("mnuSameT");
+        QVERIFY(program.main->isOpen("frmVector3AT"));
+        QVERIFY(program.main->subWindow("frmVector3AT")->widget() != test);
+        QCOMPARE(program.box("frmVector3AT", "Text1")->text(), QString());
+        QTRY_VERIFY(!test);
+        QCOMPARE(program.openWindows(), QStringList({"frmWelcome", "frmVector3AT"}));
+    }
+
+    void directionsOpenOneScreenForAllSelfTests()
+    {
+        Program program;
+        program.choose("mnuSameT");
+        program.menuBarItem("Directions")->trigger();
+        QMdiSubWindow *directions = program.main->subWindow("frmDirect1");
+        QVERIFY(directions);
+        QCOMPARE(program.activeWindow(), QString("frmDirect1"));
+        QVERIFY(!directions->isMaximized());
+        QVERIFY(program.main->subWindow("frmVector3AT")->isMaximized());
+
+        program.choose("mnuOppT");
+        QCOMPARE(program.activeWindow(), QString("frmVector5AT"));
+        program.menuBarItem("Directions")->trigger();
+        QCOMPARE(program.main->subWindow("frmDirect1"), directions);
+        QCOMPARE(program.activeWindow(), QString("frmVector5AT"));
+        QCOMPARE(program.openWindows(),
+                 QStringList({"frmWelcome", "frmVector3AT", "frmDirect1", "frmVector5AT"}));
+    }
+
+    void theActiveChildsItemsStandInTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("leaveBy"); // the caption that closes it again
+        QTest::newRow("lesson") << "mnuSame" << QStringList{"Exit"} << "Exit";
+        QTest::newRow("self test") << "mnuSameT" << QStringList{"Directions", "Exit"} << "Exit";
+        QTest::newRow("help") << "mnuHelp" << QStringList{"Exit"} << "Exit";
+        QTest::newRow("About: no menu of its own") << "mnuabout" << mainItems << "";
+    }
+    void theActiveChildsItemsStandInTheMenuBar()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, leaveBy);
+        Program program;
+        QCOMPARE(program.activeWindow(), QString("frmWelcome"));
+        QCOMPARE(program.menuBar(), mainItems);
+
+        program.choose(item);
+        QCOMPARE(program.menuBar(), shown);
+        if (leaveBy.isEmpty())
+            return;
+        program.menuBarItem(leaveBy)->trigger();
+        QCOMPARE(program.activeWindow(), QString("frmWelcome"));
+        QCOMPARE(program.menuBar(), mainItems);
+    }
+
+    void menuBarFollowsTheActiveChild()
+    {
+        Program program;
+        program.choose("mnuSameT");
+        program.menuBarItem("Directions")->trigger();
+        QCOMPARE(program.menuBar(), QStringList{"Exit"});
+        // The directions screen's Exit closes only it; the test's items come back.
+        program.menuBarItem("Exit")->trigger();
+        QCOMPARE(program.activeWindow(), QString("frmVector3AT"));
+        QCOMPARE(program.menuBar(), QStringList({"Directions", "Exit"}));
+
+        program.area()->setActiveSubWindow(program.main->subWindow("frmWelcome"));
+        QCOMPARE(program.menuBar(), mainItems);
+        program.area()->setActiveSubWindow(program.main->subWindow("frmVector3AT"));
+        QCOMPARE(program.menuBar(), QStringList({"Directions", "Exit"}));
+    }
+
+    void withNoChildOpenTheMainItemsShow()
+    {
+        TestServices services;
+        MainWindow main(services.services);
+        main.show();
+        main.openChild("frmVector3A");
+        main.subWindow("frmVector3A")->close();
+        QCOMPARE(main.findChild<QMdiArea *>()->activeSubWindow(), nullptr);
+        QStringList captions;
+        for (QAction *action : main.menuBar()->actions())
+            captions.append(action->text());
+        QCOMPARE(captions, mainItems);
+    }
+
+    void childFramesFollowTheWindowTable_data()
+    {
+        QTest::addColumn<QString>("item"); // how it is opened: a main menu item or "Directions"
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QSize>("restoredSize"); // inside the frame, pixels at 15 twips each
+        QTest::newRow("welcome") << ""
+                                 << "frmWelcome" << true << false << QSize();
+        QTest::newRow("help") << "mnuHelp"
+                              << "frmhelp" << true << true << QSize();
+        QTest::newRow("About") << "mnuabout"
+                               << "frmAbout" << false << false << QSize(385, 247);
+        QTest::newRow("directions") << "Directions"
+                                    << "frmDirect1" << false << true << QSize(716, 380);
+        QTest::newRow("lesson") << "mnuSame"
+                                << "frmVector3A" << true << false << QSize();
+        QTest::newRow("self test") << "mnuSameT"
+                                   << "frmVector3AT" << true << false << QSize();
+    }
+    void childFramesFollowTheWindowTable()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, maximised);
+        QFETCH(bool, closeBox);
+        QFETCH(QSize, restoredSize);
+        Program program;
+        if (item == "Directions") {
+            program.choose("mnuSameT");
+            program.menuBarItem("Directions")->trigger();
+        } else if (!item.isEmpty()) {
+            program.choose(item);
+        }
+        QMdiSubWindow *sub = program.main->subWindow(window);
+        QVERIFY(sub);
+        QCOMPARE(sub->isMaximized(), maximised);
+        const Qt::WindowFlags flags = sub->windowFlags();
+        QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint) ||
+                     !flags.testFlag(Qt::CustomizeWindowHint),
+                 closeBox);
+        if (!closeBox) {
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+            QVERIFY(!sub->systemMenu());
+        }
+        QVERIFY(sub->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(sub->widget()->testAttribute(Qt::WA_DeleteOnClose));
+        if (!maximised)
+            QCOMPARE(sub->widget()->size(), restoredSize);
+        // Only the About box has a fixed frame.
+        QCOMPARE(sub->minimumSize() == sub->maximumSize(), window == "frmAbout");
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

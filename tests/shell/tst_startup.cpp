@@ -1,0 +1,374 @@
+#include "runtime/stage/StageLabel.h"
+#include "shell/MainWindow.h"
+#include "shell/StartUp.h"
+#include "shell/TermsWindow.h"
+#include "support/TestServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+const QByteArray licence = "Terms of use\nFirst, a rule\r\n\r\n  indented line\nlast line";
+
+// An application folder with the files the program reads at start.
+class AppFolder
+{
+public:
+    explicit AppFolder(const QByteArray &agree)
+    {
+        copy(QStringLiteral(QUORVANE_FIXTURES "/angles/three-lines.dat"), "angle2.dat");
+        write("license.txt", licence);
+        write("agree.dat", agree);
+    }
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString &name) const { return dir_.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile out(file(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    void copy(const QString &from, const QString &name)
+    {
+        QFile::remove(file(name));
+        QVERIFY(QFile::copy(from, file(name)));
+    }
+    void remove(const QString &name) { QVERIFY(QFile::remove(file(name))); }
+    QByteArray read(const QString &name) const
+    {
+        QFile in(file(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// One run of the program's start against its own folder.
+struct Launch
+{
+    explicit Launch(const QByteArray &agree) : folder(agree)
+    {
+        services.services.appFolder = folder.path();
+        startUp = std::make_unique<StartUp>(services.services);
+        finished = std::make_unique<QSignalSpy>(startUp.get(), &StartUp::finished);
+    }
+
+    TermsWindow *terms() const { return startUp->termsWindow(); }
+    template <typename T> T *termsControl(const QString &name) const
+    {
+        return terms()->findChild<T *>(name);
+    }
+    QString versionLine() const
+    {
+        QMdiSubWindow *welcome = startUp->mainWindow()->subWindow("frmWelcome");
+        return welcome ? welcome->widget()->findChild<StageLabel *>("Label2")->caption()
+                       : QString("<no welcome screen>");
+    }
+
+    TestServices services;
+    AppFolder folder;
+    std::unique_ptr<StartUp> startUp;
+    std::unique_ptr<QSignalSpy> finished;
+};
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process may grow: every write fails as on a full disk.
+class NoFileGrowth
+{
+public:
+    NoFileGrowth()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    NoFileGrowth(const NoFileGrowth &) = delete;
+    NoFileGrowth &operator=(const NoFileGrowth &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+#endif
+
+} // namespace
+
+class StartUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstItemOfAgreeDecidesWhetherTermsShow_data()
+    {
+        QTest::addColumn<QByteArray>("agree");
+        QTest::addColumn<bool>("termsShown");
+        QTest::newRow("no") << QByteArray("no\r\n") << true;
+        QTest::newRow("no without a line break") << QByteArray("no") << true;
+        QTest::newRow("quoted no") << QByteArray("\"no\"\r\n") << true;
+        QTest::newRow("no, then more items") << QByteArray("no,1\r\nyes\r\n") << true;
+        QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+        QTest::newRow("No is not no") << QByteArray("No\r\n") << false;
+        QTest::newRow("nothing like no") << QByteArray("accepted 2024\n") << false;
+        QTest::newRow("no inside a quoted item") << QByteArray("\"no, thanks\"\r\n") << false;
+    }
+    void firstItemOfAgreeDecidesWhetherTermsShow()
+    {
+        QFETCH(QByteArray, agree);
+        QFETCH(bool, termsShown);
+        Launch launch(agree);
+        const StartUp::Outcome outcome = launch.startUp->begin();
+
+        QCOMPARE(launch.finished->count(), 0);
+        QCOMPARE(launch.folder.read("agree.dat"), agree);
+        if (termsShown) {
+            QCOMPARE(outcome, StartUp::Outcome::AwaitingTerms);
+            QVERIFY(launch.terms() && launch.terms()->isVisible());
+            QCOMPARE(launch.terms()->objectName(), QString("frmAgree"));
+            QCOMPARE(launch.terms()->windowTitle(), QString("License"));
+            QVERIFY(!launch.startUp->mainWindow());
+            QCOMPARE(launch.services.angles.angleCount, 0);
+            return;
+        }
+        QCOMPARE(outcome, StartUp::Outcome::Running);
+        QVERIFY(!launch.terms());
+        MainWindow *main = launch.startUp->mainWindow();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->objectName(), QString("MDIForm"));
+        // A maximised child names itself in the caption, as in every multiple-document program.
+        QCOMPARE(main->windowTitle(), QString("Quorvane - [Welcome]"));
+        QVERIFY(main->isMaximized());
+        QCOMPARE(launch.versionLine(), QString("Version 4.0.0"));
+        QCOMPARE(QCoreApplication::applicationName(), QString("Quorvane"));
+        QCOMPARE(launch.services.angles.angleCount, 3);
+        QCOMPARE(launch.services.angles(3), 60.0);
+    }
+
+    void acceptingWritesYesAndOpensTheMainWindow()
+    {
+        Launch launch("no\r\n");
+        launch.startUp->begin();
+        QVERIFY(!launch.termsControl<QRadioButton>("Option1")->isChecked());
+        QVERIFY(!launch.termsControl<QRadioButton>("Option2")->isChecked());
+        launch.termsControl<QRadioButton>("Option2")->click();
+        launch.termsControl<QRadioButton>("Option1")->click();
+        QVERIFY(!launch.termsControl<QRadioButton>("Option2")->isChecked());
+        QPointer<TermsWindow> terms = launch.terms();
+        launch.termsControl<QPushButton>("Command1")->click();
+
+        QCOMPARE(launch.folder.read("agree.dat"), QByteArray("yes\r\n"));
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Running);
+        QCOMPARE(launch.finished->count(), 0);
+        QVERIFY(launch.startUp->mainWindow()->isVisible());
+        QCOMPARE(launch.versionLine(), QString("Version 4.0.0"));
+        QCOMPARE(launch.services.angles.angleCount, 3);
+        QVERIFY(!launch.terms());
+        QTRY_VERIFY(!terms); // gone once its click is handled
+
+        // The next start passes straight to the main window.
+        StartUp again(launch.services.services);
+        QCOMPARE(again.begin(), StartUp::Outcome::Running);
+        QVERIFY(!again.termsWindow());
+    }
+
+    void anythingButAcceptanceEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("option"); // option button chosen first, if any
+        QTest::addColumn<QString>("button"); // pressed: Command1, Command2, or "close box"
+        QTest::newRow("Next with nothing chosen") << QString() << "Command1";
+        QTest::newRow("Next with refusal chosen") << "Option2"
+                                                  << "Command1";
+        QTest::newRow("Cancel") << QString() << "Command2";
+        QTest::newRow("Cancel after accepting") << "Option1"
+                                                << "Command2";
+        QTest::newRow("close box") << "Option1"
+                                   << "close box";
+    }
+    void anythingButAcceptanceEndsTheProgram()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, button);
+        Launch launch("no\r\n");
+        launch.startUp->begin();
+        if (!option.isEmpty())
+            launch.termsControl<QRadioButton>(option)->click();
+        if (button == "close box")
+            launch.terms()->close();
+        else
+            launch.termsControl<QPushButton>(button)->click();
+
+        QCOMPARE(launch.finished->count(), 1);
+        QCOMPARE(launch.finished->at(0).at(0).toInt(), 0);
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Ended);
+        QVERIFY(!launch.terms()->isVisible());
+        QVERIFY(!launch.startUp->mainWindow());
+        QCOMPARE(launch.folder.read("agree.dat"), QByteArray("no\r\n"));
+    }
+
+    void termsTextIsEveryLineOfTheLicenceWithCrLf_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("last line unterminated")
+            << licence << "Terms of use\r\nFirst, a rule\r\n\r\n  indented line\r\nlast line\r\n";
+        QTest::newRow("last line terminated") << QByteArray("one\r\ntwo\n") << "one\r\ntwo\r\n";
+        QTest::newRow("blank lines at the end") << QByteArray("one\n\n\n") << "one\r\n\r\n\r\n";
+        QTest::newRow("empty file") << QByteArray() << QString();
+    }
+    void termsTextIsEveryLineOfTheLicenceWithCrLf()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        Launch launch("no\r\n");
+        launch.folder.write("license.txt", file);
+        launch.startUp->begin();
+        QCOMPARE(launch.terms()->termsText(), shown);
+        // The box shows each CR LF as one line break, not two.
+        auto *text = launch.termsControl<QPlainTextEdit>("Text1");
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->toPlainText(), QString(shown).replace("\r\n", "\n"));
+    }
+
+    void unusableStartFilesAreReportedAndEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QByteArray>("agree");
+        QTest::addColumn<bool>("accept"); // press Next with the acceptance chosen
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("agree.dat missing")
+            << "remove agree.dat" << QByteArray() << false << "agree.dat: the file is missing.";
+        QTest::newRow("agree.dat empty")
+            << "" << QByteArray() << false << "agree.dat: the file is empty.";
+        QTest::newRow("agree.dat holds only line breaks")
+            << "" << QByteArray("\r\n \r\n") << false << "agree.dat: the file is empty.";
+        QTest::newRow("agree.dat unreadable")
+            << "agree.dat is a folder" << QByteArray() << false << "agree.dat: this is a folder";
+        QTest::newRow("license.txt missing") << "remove license.txt" << QByteArray("no\r\n")
+                                             << false << "license.txt: the file is missing.";
+        QTest::newRow("angle2.dat missing") << "remove angle2.dat" << QByteArray("yes\r\n") << false
+                                            << "angle2.dat: the file is missing.";
+        QTest::newRow("angle2.dat malformed")
+            << "malformed angle2.dat" << QByteArray("yes\r\n") << false
+            << "angle2.dat: item 3 (\"abc\") is not a number.";
+        QTest::newRow("angle2.dat missing when the terms are accepted")
+            << "remove angle2.dat" << QByteArray("no\r\n") << true
+            << "angle2.dat: the file is missing.";
+    }
+    void unusableStartFilesAreReportedAndEndTheProgram()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QByteArray, agree);
+        QFETCH(bool, accept);
+        QFETCH(QString, message);
+        Launch launch(agree);
+        if (damage.startsWith("remove "))
+            launch.folder.remove(damage.mid(7));
+        if (damage == "agree.dat is a folder") {
+            launch.folder.remove("agree.dat");
+            QVERIFY(QDir(launch.folder.path()).mkdir("agree.dat"));
+        }
+        if (damage == "malformed angle2.dat")
+            launch.folder.copy(QUORVANE_FIXTURES "/angles/not-a-number.dat", "angle2.dat");
+
+        QString shown;
+        answerNextMessageBox(&shown);
+        launch.startUp->begin();
+        if (accept) {
+            launch.termsControl<QRadioButton>("Option1")->click();
+            launch.termsControl<QPushButton>("Command1")->click();
+        }
+
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Ended);
+        QVERIFY(launch.startUp->exitCode() != 0);
+        QCOMPARE(launch.finished->count(), 1);
+        QCOMPARE(launch.finished->at(0).at(0).toInt(), launch.startUp->exitCode());
+        QVERIFY(!launch.startUp->mainWindow());
+        QVERIFY(!launch.terms() || !launch.terms()->isVisible());
+    }
+
+    void acceptanceThatCannotBeSavedIsReportedAndTheProgramGoesOn()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a file size limit to make the write fail");
+#else
+        Launch launch("no\r\n");
+        launch.startUp->begin();
+        launch.termsControl<QRadioButton>("Option1")->click();
+        QString shown;
+        answerNextMessageBox(&shown);
+        {
+            NoFileGrowth full;
+            launch.termsControl<QPushButton>("Command1")->click();
+        }
+        QVERIFY2(shown.startsWith("agree.dat: the file cannot be written"), qPrintable(shown));
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Running);
+        QCOMPARE(launch.finished->count(), 0);
+        QVERIFY(launch.startUp->mainWindow()->isVisible());
+        // The old file is whole: the terms come again next time.
+        QCOMPARE(launch.folder.read("agree.dat"), QByteArray("no\r\n"));
+        QCOMPARE(QDir(launch.folder.path()).entryList(QDir::Files).size(), 3);
+#endif
+    }
+
+    void exitAndTheCloseBoxEndTheProgramAndItsRuns_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("main menu Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+    void exitAndTheCloseBoxEndTheProgramAndItsRuns()
+    {
+        QFETCH(bool, byMenu);
+        Launch launch("yes\r\n");
+        launch.startUp->begin();
+        MainWindow *main = launch.startUp->mainWindow();
+        main->findChild<QAction *>("mnuSame")->trigger();
+        main->subWindow("frmVector3A")->findChild<QPushButton *>("Command6")->click();
+        launch.services.clock.advance(2);
+        QVERIFY(!launch.services.clock.idle()); // the lesson is in the middle of its run
+
+        if (byMenu)
+            main->findChild<QAction *>("mnuExit", Qt::FindDirectChildrenOnly)->trigger();
+        else
+            main->close();
+        QCOMPARE(launch.finished->count(), 1);
+        QCOMPARE(launch.finished->at(0).at(0).toInt(), 0);
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Ended);
+        QVERIFY(!main->isVisible());
+
+        launch.startUp.reset();
+        QVERIFY(launch.services.clock.idle()); // the run went with its window
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "tst_startup.moc"
