@@ -49,7 +49,7 @@ SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
     addExitMenu();
 
     table_.directions()->setCaption(directionColumn(QStringLiteral(" ")));
-    table_.vectors()->setCaption(sameDirectionVectorColumn());
+    table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
                     {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));

@@ -48,11 +48,4 @@ Task SameDirectionScene::headToTail()
     }
 }
 
-QString sameDirectionVectorColumn()
-{
-    return tableColumn(
-        QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
-        {QStringLiteral("   Blue"), QStringLiteral("   Green"), QStringLiteral("   Red")});
-}
-
 } // namespace quorvane

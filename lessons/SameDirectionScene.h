@@ -37,7 +37,4 @@ private:
     Arrow resultant_;
 };
 
-// The vector table texts of the same-direction windows.
-QString sameDirectionVectorColumn();
-
 } // namespace quorvane

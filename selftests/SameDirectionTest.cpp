@@ -71,7 +71,7 @@ SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
     answers_.setInputEnabled(true);
     answers_.setResultsEnabled(false);
     table_.directions()->setCaption(directionColumn(QStringLiteral("0")));
-    table_.vectors()->setCaption(sameDirectionVectorColumn());
+    table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
                     {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
@@ -81,7 +81,7 @@ SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
 void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &lastDirection)
 {
     table_.directions()->setCaption(directionColumn(lastDirection));
-    table_.vectors()->setCaption(sameDirectionVectorColumn());
+    table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude "), QStringLiteral("(Relative)"),
                     {NumberText(state_.magA), NumberText(state_.magB), lastMagnitude}));

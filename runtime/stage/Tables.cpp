@@ -10,6 +10,13 @@ QString tableColumn(const QString &header1, const QString &header2, const QStrin
     return header1 + lineBreak + header2 + lineBreak + lineBreak + rows.join(lineBreak + lineBreak);
 }
 
+QString twoVectorColumn()
+{
+    return tableColumn(
+        QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
+        {QStringLiteral("   Blue"), QStringLiteral("   Green"), QStringLiteral("   Red")});
+}
+
 VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
 {
     stage.addLabel(layout.panel.name, layout.panel.rect, QString(), {}, layout.panelColour);

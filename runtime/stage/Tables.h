@@ -14,6 +14,9 @@ namespace quorvane {
 // between them. An empty last row leaves the text ending in a blank line.
 QString tableColumn(const QString &header1, const QString &header2, const QStringList &rows);
 
+// The vector column of a two-vector table: blue, green and the red resultant.
+QString twoVectorColumn();
+
 struct NamedRect
 {
     QString name;
