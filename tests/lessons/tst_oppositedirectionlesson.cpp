@@ -1,6 +1,6 @@
 #include "lessons/OppositeDirectionLesson.h"
 #include "runtime/core/NumberRules.h"
-#include "support/TestServices.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QPointer>
@@ -25,20 +25,9 @@ QString directionsEndingIn(const QString &last)
     return QStringLiteral("   Direction\r\n   (Degrees)\r\n\r\n   0\r\n\r\n  180\r\n\r\n") + last;
 }
 
-// One lesson window on virtual time, with the first pick forced to (a, b).
-struct Lesson
+struct Lesson : WindowDriver<OppositeDirectionLesson>
 {
-    explicit Lesson(int a = 10, int b = 1)
-        : services(seedForMagnitudes(10, a, b)),
-          window(std::make_unique<OppositeDirectionLesson>(services.services))
-    {}
-
-    void press(const char *button) { window->findChild<QPushButton *>(button)->click(); }
-    LineRef line3(int index) { return window->stage().line(QStringLiteral("Line3"), index); }
-    QString caption(const char *label) { return window->findChild<StageLabel *>(label)->caption(); }
-
-    TestServices services;
-    std::unique_ptr<OppositeDirectionLesson> window;
+    explicit Lesson(int a = 10, int b = 1) : WindowDriver(a, b) {}
 };
 
 } // namespace

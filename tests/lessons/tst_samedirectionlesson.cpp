@@ -1,5 +1,5 @@
 #include "lessons/SameDirectionLesson.h"
-#include "support/TestServices.h"
+#include "support/WindowDriver.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -11,30 +11,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowDriver<SameDirectionLesson>
 {
-    explicit Fixture(int a = 3, int b = 4) : services(seedForMagnitudes(10, a, b))
-    {
-        window = std::make_unique<SameDirectionLesson>(services.services);
-    }
-
-    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
-    QString caption(const char *name) { return window->findChild<StageLabel *>(name)->caption(); }
-    LineRef line3(int index) { return window->stage().line("Line3", index); }
-
-    // Presses a button and runs the clock until the window's run has ended; returns how long
-    // the run took in virtual seconds.
-    double runToEnd(const char *buttonName)
-    {
-        const double started = services.clock.now();
-        button(buttonName)->click();
-        while (window->running())
-            services.clock.advance(0.05);
-        return services.clock.now() - started;
-    }
-
-    TestServices services;
-    std::unique_ptr<SameDirectionLesson> window;
+    explicit Fixture(int a = 3, int b = 4) : WindowDriver(a, b) {}
 };
 
 QString magnitudes(const QString &a, const QString &b, const QString &sum)

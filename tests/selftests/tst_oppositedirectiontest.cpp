@@ -1,5 +1,5 @@
 #include "selftests/OppositeDirectionTest.h"
-#include "support/TestServices.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,21 +18,9 @@ const QString emptyMagnitudes =
 const QString emptyDirections =
     QStringLiteral("   Direction\r\n   (Degrees)\r\n\r\n   0\r\n\r\n  180\r\n\r\n    ");
 
-// One self-test window on virtual time, with the first pick forced to (a, b).
-struct SelfTest
+struct SelfTest : WindowDriver<OppositeDirectionTest>
 {
-    explicit SelfTest(int a = 7, int b = 3)
-        : services(seedForMagnitudes(10, a, b)),
-          window(std::make_unique<OppositeDirectionTest>(services.services))
-    {}
-
-    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
-    QLineEdit *box(int number)
-    {
-        return window->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
-    }
-    LineRef line3(int index) { return window->stage().line(QStringLiteral("Line3"), index); }
-    QString caption(const char *label) { return window->findChild<StageLabel *>(label)->caption(); }
+    explicit SelfTest(int a = 7, int b = 3) : WindowDriver(a, b) {}
 
     void showProblem()
     {
@@ -53,9 +41,6 @@ struct SelfTest
             states += box(number)->isEnabled() ? QLatin1Char('E') : QLatin1Char('d');
         return states;
     }
-
-    TestServices services;
-    std::unique_ptr<OppositeDirectionTest> window;
 };
 
 } // namespace

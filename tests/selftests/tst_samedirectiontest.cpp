@@ -1,5 +1,5 @@
 #include "selftests/SameDirectionTest.h"
-#include "support/TestServices.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,37 +12,21 @@ using namespace quorvane::testing;
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowDriver<SameDirectionTest>
 {
-    explicit Fixture(int a = 3, int b = 4) : services(seedForMagnitudes(10, a, b))
+    explicit Fixture(int a = 3, int b = 4) : WindowDriver(a, b)
     {
-        window = std::make_unique<SameDirectionTest>(services.services);
         window->resize(792, 540);
         window->show();
         QApplication::setActiveWindow(window.get());
     }
 
-    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
-    QLineEdit *box(int number)
-    {
-        return window->findChild<QLineEdit *>(QString("Text%1").arg(number));
-    }
-    QString caption(const char *name) { return window->findChild<StageLabel *>(name)->caption(); }
-    LineRef line3(int index) { return window->stage().line("Line3", index); }
-    double runToEnd(QPushButton *pressed)
-    {
-        const double started = services.clock.now();
-        pressed->click();
-        while (window->running())
-            services.clock.advance(0.05);
-        return services.clock.now() - started;
-    }
-    void newProblem() { runToEnd(button("cmdNew")); }
+    void newProblem() { runToEnd("cmdNew"); }
     double check(const QString &magnitude, const QString &angle)
     {
         box(1)->setText(magnitude);
         box(2)->setText(angle);
-        return runToEnd(button("cmdCheckAnswer"));
+        return runToEnd("cmdCheckAnswer");
     }
     // enabled states of cmdNew, cmdCheckAnswer, Text1 .. Text6
     QString states()
@@ -54,9 +38,6 @@ struct Fixture
             flags += box(number)->isEnabled() ? 'e' : '-';
         return flags;
     }
-
-    TestServices services;
-    std::unique_ptr<SameDirectionTest> window;
 };
 
 } // namespace
@@ -78,7 +59,7 @@ private slots:
         for (int index = 0; index <= 8; ++index)
             QVERIFY(!f.line3(index).visible());
 
-        QCOMPARE(f.runToEnd(f.button("cmdNew")), 8.0);
+        QCOMPARE(f.runToEnd("cmdNew"), 8.0);
         QCOMPARE(f.services.clipNames(), QStringList{"v16.wav"});
         QCOMPARE(f.services.beeper.count, 2);
         QCOMPARE(f.states(), QString("-Cee----"));

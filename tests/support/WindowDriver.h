@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/stage/StageWindow.h"
+#include "support/TestServices.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace quorvane::testing {
+
+// One lesson or self-test window on virtual time, with its first pick of magnitudes forced to
+// (a, b), and the controls a test presses and reads, found by their names.
+template <typename Window> struct WindowDriver
+{
+    WindowDriver(int a, int b)
+        : services(seedForMagnitudes(10, a, b)), window(std::make_unique<Window>(services.services))
+    {}
+
+    QPushButton *button(const char *name) const
+    {
+        return window->template findChild<QPushButton *>(name);
+    }
+    QLineEdit *box(int number) const
+    {
+        return window->template findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    }
+    QString caption(const char *label) const
+    {
+        return window->template findChild<StageLabel *>(label)->caption();
+    }
+    LineRef line3(int index) const { return window->stage().line(QStringLiteral("Line3"), index); }
+    void press(const char *name) const { button(name)->click(); }
+
+    // Presses a button and lets virtual time pass until the window's run has ended; returns how
+    // long the run took.
+    double runToEnd(const char *name)
+    {
+        const double started = services.clock.now();
+        press(name);
+        while (window->running())
+            services.clock.advance(0.05);
+        return services.clock.now() - started;
+    }
+
+    TestServices services;
+    std::unique_ptr<Window> window;
+};
+
+} // namespace quorvane::testing
