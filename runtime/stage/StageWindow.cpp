@@ -19,6 +19,10 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    QPalette windowLook = palette();
+    windowLook.setColor(QPalette::Window, colours::peach);
+    setPalette(windowLook);
+    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +43,11 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(11);
     captionBar_->setFont(font);
+    // The caption's place is kept while no clip plays, so the stage never jumps when one starts.
+    captionBar_->setMinimumHeight(4 * QFontMetrics(font).lineSpacing() + 12);
+    QSizePolicy policy = captionBar_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    captionBar_->setSizePolicy(policy);
     captionBar_->hide();
     layout->addWidget(captionBar_);
     narrator_.setCaptionLabel(captionBar_);

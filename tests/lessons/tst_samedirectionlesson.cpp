@@ -2,6 +2,7 @@
 #include "support/WindowDriver.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -182,14 +183,15 @@ private slots:
     void rendersTheFinishedRun()
     {
         Fixture f(3, 5);
-        f.window->resize(792, 519);
+        f.window->resize(792, 600);
         f.window->show();
         f.runToEnd("Command6");
-        QCoreApplication::sendPostedEvents(); // the layout after the caption bar went
+        const Stage &stage = f.window->stage();
         const QImage image = f.window->grab().toImage();
         image.save(QStringLiteral(QUORVANE_APP_DIR "/../tests/frmVector3A.png"));
-        const auto colourAt = [&image](double x, double y) {
-            return QColor(image.pixel(int(x / 15), int(y / 15)));
+        const auto colourAt = [&](double x, double y) {
+            return QColor(
+                image.pixel(stage.mapTo(f.window.get(), stage.toPixels(QPointF(x, y)).toPoint())));
         };
         QCOMPARE(colourAt(1500, 4000), colours::green);   // B
         QCOMPARE(colourAt(4000, 4000), colours::blue);    // A after B's tip
@@ -197,6 +199,9 @@ private slots:
         QCOMPARE(colourAt(3000, 5000), colours::red);     // the resultant
         QCOMPARE(colourAt(3000, 3000), colours::peach);   // A has left its first row
         QCOMPARE(colourAt(4000, 800), colours::paleCyan); // the table's panel
+        // The caption's place stays reserved after the narration, so nothing moved.
+        QVERIFY(f.window->findChild<QLabel *>("caption")->isHidden());
+        QVERIFY(stage.height() < f.window->height());
     }
 
     void closingDuringARunEndsIt()
