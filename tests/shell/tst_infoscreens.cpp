@@ -3,7 +3,7 @@
 #include "shell/ProgramInfo.h"
 #include "shell/SystemInformation.h"
 #include "shell/WebLink.h"
-#include "support/TestServices.h"
+#include "support/ProgramDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,30 +59,6 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-struct Program
-{
-    Program()
-    {
-        main = std::make_unique<MainWindow>(services.services);
-        main->openAtStartUp();
-        QApplication::setActiveWindow(main.get());
-    }
-
-    void choose(const QString &item) { main->findChild<QAction *>(item)->trigger(); }
-    QWidget *window(const QString &name) const
-    {
-        QMdiSubWindow *sub = main->subWindow(name);
-        return sub ? sub->widget() : nullptr;
-    }
-    QString caption(const QString &window, const char *label) const
-    {
-        return this->window(window)->findChild<StageLabel *>(label)->caption();
-    }
-
-    TestServices services;
-    std::unique_ptr<MainWindow> main;
-};
-
 } // namespace
 
 class InfoScreensTest : public QObject
@@ -102,7 +78,7 @@ private slots:
     void aboutTakesTheWelcomeScreensPlaceUntilOk()
     {
         QFETCH(int, key);
-        Program program;
+        ProgramDriver program;
         QCOMPARE(program.caption("frmWelcome", "Label2"), QString("Version 4.0.0"));
 
         program.choose("mnuabout");
@@ -131,7 +107,7 @@ private slots:
 
     void directionsScreenText()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuSameT");
         for (QAction *action : program.main->menuBar()->actions()) {
             if (action->text() == "Directions")
@@ -153,7 +129,7 @@ private slots:
 
     void helpScreenTexts()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuHelp");
         QWidget *help = program.window("frmhelp");
         QCOMPARE(help->windowTitle(), QString("Help 1 -- General Information"));
@@ -178,7 +154,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        Program program;
+        ProgramDriver program;
         program.choose(item);
         auto *link = program.window(window)->findChild<QLabel *>("lblLink");
         QCOMPARE(link->text(), QString("https://www.tolvenbrook.example/"));
@@ -279,7 +255,7 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("Windows may have the system information tool");
 #else
-        Program program;
+        ProgramDriver program;
         program.choose("mnuabout");
         QString shown;
         answerNextMessageBox(&shown);

@@ -1,7 +1,7 @@
 #include "runtime/stage/StageWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalog.h"
-#include "support/TestServices.h"
+#include "support/ProgramDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,58 +22,6 @@ const QStringList mainItems{
     "Help",      "Introduction", "Simple Cases", "At An Angle", "Multiple Vectors",
     "Self Test", "About",        "Exit"};
 
-// The main window as start-up leaves it: maximised, with the welcome screen.
-struct Program
-{
-    Program()
-    {
-        main = std::make_unique<MainWindow>(services.services);
-        main->openAtStartUp();
-        QApplication::setActiveWindow(main.get());
-    }
-
-    void choose(const QString &item) { main->findChild<QAction *>(item)->trigger(); }
-    QMdiArea *area() const { return main->findChild<QMdiArea *>(); }
-    // Names of the open children, in the order they were opened.
-    QStringList openWindows() const
-    {
-        QStringList names;
-        for (QMdiSubWindow *sub : area()->subWindowList(QMdiArea::CreationOrder)) {
-            if (!sub->isHidden())
-                names.append(sub->widget()->objectName());
-        }
-        return names;
-    }
-    QString activeWindow() const
-    {
-        QMdiSubWindow *active = area()->activeSubWindow();
-        return active ? active->widget()->objectName() : QString();
-    }
-    QStringList menuBar() const
-    {
-        QStringList captions;
-        for (QAction *action : main->menuBar()->actions())
-            captions.append(action->text());
-        return captions;
-    }
-    // An item of the menu bar as it is now shown.
-    QAction *menuBarItem(const QString &caption) const
-    {
-        for (QAction *action : main->menuBar()->actions()) {
-            if (action->text() == caption)
-                return action;
-        }
-        return nullptr;
-    }
-    QLineEdit *box(const QString &window, const char *name) const
-    {
-        return main->subWindow(window)->widget()->findChild<QLineEdit *>(name);
-    }
-
-    TestServices services;
-    std::unique_ptr<MainWindow> main;
-};
-
 } // namespace
 
 class NavigationTest : public QObject
@@ -83,7 +31,7 @@ class NavigationTest : public QObject
 private slots:
     void menuTreeCaptionsAndNames()
     {
-        Program program;
+        ProgramDriver program;
         QStringList tree;
         for (QAction *top : program.main->menuBar()->actions()) {
             QString entry = top->objectName() + "=" + top->text();
@@ -151,7 +99,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        Program program;
+        ProgramDriver program;
         QAction *action = program.main->findChild<QAction *>(item);
         const bool built = hasStageWindow(window) || item == "mnuHelp" || item == "mnuabout";
         QCOMPARE(action->isEnabled(), built);
@@ -181,7 +129,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        Program program;
+        ProgramDriver program;
         program.choose(item);
         QMdiSubWindow *first = program.main->subWindow(window);
         QVERIFY(first);
@@ -201,7 +149,7 @@ private slots:
 
     void aSecondChoiceKeepsWhatTheStudentTyped()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuSameT");
         QWidget *test = program.main->subWindow("frmVector3AT")->widget();
         QTest::keyClicks(program.box("frmVector3AT", "Text1"), "12.5");
@@ -212,7 +160,7 @@ private slots:
 
     void exitUnloadsAndTheNextChoiceBuildsAfresh()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuSameT");
         QPointer<QWidget> test = program.main->subWindow("frmVector3AT")->widget();
         QTest::keyClicks(program.box("frmVector3AT", "Text1"), "7");
@@ -229,7 +177,7 @@ private slots:
 
     void directionsOpenOneScreenForAllSelfTests()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuSameT");
         program.menuBarItem("Directions")->trigger();
         QMdiSubWindow *directions = program.main->subWindow("frmDirect1");
@@ -262,7 +210,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QStringList, shown);
         QFETCH(QString, leaveBy);
-        Program program;
+        ProgramDriver program;
         QCOMPARE(program.activeWindow(), QString("frmWelcome"));
         QCOMPARE(program.menuBar(), mainItems);
 
@@ -277,7 +225,7 @@ private slots:
 
     void menuBarFollowsTheActiveChild()
     {
-        Program program;
+        ProgramDriver program;
         program.choose("mnuSameT");
         program.menuBarItem("Directions")->trigger();
         QCOMPARE(program.menuBar(), QStringList{"Exit"});
@@ -333,7 +281,7 @@ private slots:
         QFETCH(bool, maximised);
         QFETCH(bool, closeBox);
         QFETCH(QSize, restoredSize);
-        Program program;
+        ProgramDriver program;
         if (item == "Directions") {
             program.choose("mnuSameT");
             program.menuBarItem("Directions")->trigger();
