@@ -22,12 +22,6 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {3960, 720, 4575,
                                      {QStringLiteral("Line7"), -1, {5280, 960}, {5280, 2640}},
                                      {QStringLiteral("Line8"), -1, {7080, 960}, {7080, 2640}}}};
 
-QString directionColumn(const QString &last)
-{
-    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                       {QStringLiteral("0"), QStringLiteral("0"), last});
-}
-
 } // namespace
 
 SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
@@ -48,7 +42,7 @@ SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
             [this] { beginRun(RunSlot::Kind::Lesson, silent()); });
     addExitMenu();
 
-    table_.directions()->setCaption(directionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
@@ -80,7 +74,7 @@ Task SameDirectionLesson::start()
     scene_.a().show();
     scene_.b().show();
     showMagnitudes(QStringLiteral(" "));
-    table_.directions()->setCaption(directionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
 
     co_await pause(0.1);
     co_await PlayClip(QStringLiteral("v12.wav"), 45);
@@ -89,7 +83,7 @@ Task SameDirectionLesson::start()
 
     scene_.resultant().show();
     showMagnitudes(NumberText(sum_));
-    table_.directions()->setCaption(directionColumn(QStringLiteral("0")));
+    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
     co_await PlayClip(QStringLiteral("v10.wav"), 7);
 }
 

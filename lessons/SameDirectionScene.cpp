@@ -48,4 +48,10 @@ Task SameDirectionScene::headToTail()
     }
 }
 
+QString sameDirectionColumn(const QString &last)
+{
+    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
+                       {QStringLiteral("0"), QStringLiteral("0"), last});
+}
+
 } // namespace quorvane

@@ -37,4 +37,8 @@ private:
     Arrow resultant_;
 };
 
+// The direction column of the same-direction tables: both vectors point at 0 degrees; `last`
+// is the resultant's row.
+QString sameDirectionColumn(const QString &last);
+
 } // namespace quorvane

@@ -40,12 +40,6 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 421
                                      {8160, 1320, 735, 375},
                                      {8160, 1920, 735, 405}};
 
-QString directionColumn(const QString &last)
-{
-    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                       {QStringLiteral("0"), QStringLiteral("0"), last});
-}
-
 } // namespace
 
 SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
@@ -70,7 +64,7 @@ SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
     answers_.clear();
     answers_.setInputEnabled(true);
     answers_.setResultsEnabled(false);
-    table_.directions()->setCaption(directionColumn(QStringLiteral("0")));
+    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
@@ -80,7 +74,7 @@ SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
 
 void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &lastDirection)
 {
-    table_.directions()->setCaption(directionColumn(lastDirection));
+    table_.directions()->setCaption(sameDirectionColumn(lastDirection));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
         tableColumn(QStringLiteral("Magnitude "), QStringLiteral("(Relative)"),
