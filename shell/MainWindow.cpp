@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "runtime/core/DataFileError.h"
+#include "runtime/stage/Messages.h"
 #include "runtime/stage/StageWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/Artwork.h"
@@ -165,7 +167,14 @@ void MainWindow::openChild(const QString &name)
 {
     if (isOpen(name))
         return;
-    QWidget *child = makeChild(name);
+    QWidget *child = nullptr;
+    try {
+        child = makeChild(name);
+    } catch (const DataFileError &error) {
+        // A window that cannot read its data does not open; everything else carries on.
+        showMessage(this, error.message());
+        return;
+    }
     if (!child)
         return;
     // The About box takes the welcome screen's place.

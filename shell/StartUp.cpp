@@ -63,7 +63,7 @@ void StartUp::accept()
 void StartUp::openMainWindow()
 {
     try {
-        services_.angles = LoadAngleTable(dataFile(QStringLiteral("angle2.dat")));
+        ReloadAngleTable(services_);
     } catch (const DataFileError &error) {
         fail(error);
         return;

@@ -22,6 +22,13 @@ struct Services
     QString appFolder;
 };
 
+// A data file of the application folder by name.
+QString DataFilePath(const Services &services, const QString &name);
+
+// Reads angle2.dat again into the program's angle table, as the angle windows do when they
+// open. Throws DataFileError and leaves the table as it was when the file cannot be used.
+void ReloadAngleTable(Services &services);
+
 // The system beep of the desktop.
 class SystemBeeper final : public Beeper
 {
