@@ -24,7 +24,7 @@ QString firstItemOf(const QString &line)
 
 QString ReadAcceptance(const QString &path)
 {
-    const datafile::Text text = datafile::Read(path);
+    const datafile::Text text = datafile::Read(path, datafile::largest::acceptance);
     for (const QString &line : text.lines) {
         if (!line.trimmed().isEmpty())
             return firstItemOf(line);
@@ -60,7 +60,7 @@ void WriteAcceptance(const QString &path)
 
 QString ReadTermsText(const QString &path)
 {
-    datafile::Text text = datafile::Read(path);
+    datafile::Text text = datafile::Read(path, datafile::largest::terms);
     // A break at the very end closes the last line; it does not open another one.
     if (!text.lines.isEmpty() && text.lines.last().isEmpty())
         text.lines.removeLast();

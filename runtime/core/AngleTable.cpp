@@ -13,7 +13,7 @@ double AngleTable::operator()(int index) const
 
 AngleTable LoadAngleTable(const QString &path)
 {
-    const datafile::Text text = datafile::Read(path);
+    const datafile::Text text = datafile::Read(path, datafile::largest::angleTable);
     AngleTable table;
     int item = 0;
     for (const QString &line : text.lines) {

@@ -26,22 +26,49 @@ QString FileName(const QString &path)
     return name.isEmpty() ? path : name;
 }
 
-Text Read(const QString &path)
+void RequireOrdinaryFile(const QString &path, qint64 largest)
 {
     const QFileInfo info(path);
-    Text text{FileName(path), {}};
+    const QString name = FileName(path);
     if (!info.exists())
-        throw DataFileError(text.fileName, QStringLiteral("the file is missing."));
+        throw DataFileError(name, QStringLiteral("the file is missing."));
     if (info.isDir())
-        throw DataFileError(text.fileName, QStringLiteral("this is a folder, not a file."));
+        throw DataFileError(name, QStringLiteral("this is a folder, not a file."));
+    if (!info.isFile())
+        throw DataFileError(name, QStringLiteral("this is not an ordinary file."));
+    if (info.size() > largest)
+        throw DataFileError(name, QStringLiteral("the file is too large (%1 bytes; at most %2).")
+                                      .arg(info.size())
+                                      .arg(largest));
+}
+
+bool IsOrdinaryFile(const QString &path, qint64 largest)
+{
+    try {
+        RequireOrdinaryFile(path, largest);
+        return true;
+    } catch (const DataFileError &) {
+        return false;
+    }
+}
+
+Text Read(const QString &path, qint64 largest)
+{
+    Text text{FileName(path), {}};
+    RequireOrdinaryFile(path, largest);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DataFileError(
             text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // At most one byte past the limit: a file that grew since it was looked at is refused too.
+    const QByteArray bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError)
         throw DataFileError(
             text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+    if (bytes.size() > largest)
+        throw DataFileError(
+            text.fileName,
+            QStringLiteral("the file is too large (at most %1 bytes).").arg(largest));
     QString all = QString::fromUtf8(bytes);
     // Editors on some systems start a UTF-8 file with a byte order mark.
     if (all.startsWith(QChar(0xFEFF)))

@@ -36,8 +36,26 @@ struct Text
 // The file's name as a message gives it, without its folder.
 QString FileName(const QString &path);
 
-// The whole file as lines. Throws DataFileError when the file is missing or cannot be read.
-Text Read(const QString &path);
+// The most each kind of file may hold: far above any real file, low enough that a wrong file
+// (a disk image, a device) is refused at once instead of filling the memory.
+namespace largest {
+constexpr qint64 acceptance = 64 * 1024;
+constexpr qint64 terms = 1024 * 1024;
+constexpr qint64 angleTable = 256 * 1024;
+constexpr qint64 problemSets = 4 * 1024 * 1024;
+constexpr qint64 script = 256 * 1024;
+constexpr qint64 clip = 64 * 1024 * 1024;
+} // namespace largest
+
+// Throws DataFileError unless `path` is an ordinary file of at most `largest` bytes. Checked
+// before a file is opened: a named pipe would block the program in the opening itself, and a
+// device never ends.
+void RequireOrdinaryFile(const QString &path, qint64 largest);
+bool IsOrdinaryFile(const QString &path, qint64 largest);
+
+// The whole file as lines. Throws DataFileError when the file is missing, is not an ordinary
+// file, is larger than `largest` or cannot be read.
+Text Read(const QString &path, qint64 largest);
 
 // A whole item as a number: optional sign, digits with one point, optional exponent, nothing
 // else. Not the lenient reading of typed answers: a mistyped data file must be noticed.

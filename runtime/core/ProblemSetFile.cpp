@@ -19,7 +19,7 @@ using Record = std::array<double, fieldsPerRecord>;
 // record is wanted, so a teacher hears of it the first time the file is used.
 std::vector<Record> ReadRecords(const QString &path)
 {
-    const datafile::Text text = datafile::Read(path);
+    const datafile::Text text = datafile::Read(path, datafile::largest::problemSets);
     std::vector<Record> records;
     int lineNumber = 0;
     for (const QString &line : text.lines) {
@@ -59,7 +59,10 @@ std::vector<Record> ReadRecords(const QString &path)
 QByteArray LineEndNeeded(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    if (!file.exists())
+        return {};
+    datafile::RequireOrdinaryFile(path, datafile::largest::problemSets);
+    if (file.size() == 0)
         return {};
     if (!file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
         throw DataFileError(
