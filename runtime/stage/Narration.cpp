@@ -1,5 +1,8 @@
 #include "runtime/stage/Narration.h"
 
+#include "runtime/core/Captions.h"
+#include "runtime/core/DataFileError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,10 @@ public:
     void play(const QString &path) override
     {
         effect_.stop();
+        // Only an ordinary file reaches the loader: a named pipe would block its thread, and the
+        // program could never end. Anything else is silence, as for a missing clip.
+        if (!datafile::IsOrdinaryFile(path, datafile::largest::clip))
+            return;
         effect_.setSource(QUrl::fromLocalFile(path));
         effect_.play();
     }
@@ -51,12 +58,17 @@ void Narrator::stop()
 
 QString Narrator::script(const QString &clip) const
 {
-    QFile file(QDir(appFolder_)
-                   .filePath(QStringLiteral("narration/") + QFileInfo(clip).completeBaseName() +
-                             QStringLiteral(".txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString path = QDir(appFolder_)
+                             .filePath(QStringLiteral("narration/") +
+                                       QFileInfo(clip).completeBaseName() + QStringLiteral(".txt"));
+    // A script that cannot be used leaves the clip without a caption; a lesson never stops for it.
+    try {
+        return datafile::Read(path, datafile::largest::script)
+            .lines.join(QLatin1Char(' '))
+            .simplified();
+    } catch (const DataFileError &) {
         return {};
-    return QString::fromUtf8(file.readAll()).simplified();
+    }
 }
 
 Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds)
@@ -86,8 +98,13 @@ bool Narrator::ClipWait::await_ready()
 
 void Narrator::ClipWait::await_suspend(std::coroutine_handle<> paused)
 {
-    endsAt_ = narrator_.clock_.now() + seconds_;
-    script_ = narrator_.script(clip_);
+    startedAt_ = narrator_.clock_.now();
+    endsAt_ = startedAt_ + seconds_;
+    const QString script = narrator_.script(clip_);
+    pieces_ = CaptionPieces(script);
+    speaking_ = std::min(
+        seconds_,
+        WavSeconds(QDir(narrator_.appFolder_).filePath(clip_)).value_or(SpeakingSeconds(script)));
     showCaption();
     resume_ = narrator_.clock_.callAfter(seconds_, [paused] { paused.resume(); });
 }
@@ -95,17 +112,23 @@ void Narrator::ClipWait::await_suspend(std::coroutine_handle<> paused)
 void Narrator::ClipWait::showCaption()
 {
     QLabel *caption = narrator_.caption_;
-    if (caption == nullptr || script_.isEmpty())
+    if (caption == nullptr || pieces_.isEmpty())
         return;
-    const double left = std::max(0.0, endsAt_ - narrator_.clock_.now());
+    const double now = narrator_.clock_.now();
+    const double left = std::max(0.0, endsAt_ - now);
     const int secondsLeft = int(std::ceil(left - 1e-9));
-    caption->setText(QStringLiteral("%1  (%2 s)").arg(script_).arg(secondsLeft));
+    const int piece = PieceAt(pieces_, now - startedAt_, speaking_);
+    caption->setText(QStringLiteral("%1  (%2 s)").arg(pieces_[piece]).arg(secondsLeft));
     caption->show();
     captionShown_ = true;
-    // Count down on whole seconds of the wait.
-    const double untilNextSecond = left - std::floor(left - 1e-9);
-    if (left > 1.0)
-        tick_ = narrator_.clock_.callAfter(untilNextSecond, [this] { showCaption(); });
+    // Count down on whole seconds of the wait, and move on when the next piece is spoken.
+    double untilNext = left - std::floor(left - 1e-9);
+    if (piece + 1 < pieces_.size()) {
+        const double nextPiece = startedAt_ + PieceStart(pieces_, piece + 1, speaking_) - now;
+        untilNext = std::clamp(nextPiece, 1e-3, untilNext);
+    }
+    if (left > untilNext + 1e-9)
+        tick_ = narrator_.clock_.callAfter(untilNext, [this] { showCaption(); });
 }
 
 } // namespace quorvane

@@ -79,9 +79,11 @@ public:
 
         Narrator &narrator_;
         QString clip_;
-        QString script_;
+        QStringList pieces_;
         double seconds_;
+        double startedAt_ = 0;
         double endsAt_ = 0;
+        double speaking_ = 0;
         ScheduledCall resume_;
         ScheduledCall tick_;
         bool captionShown_ = false;

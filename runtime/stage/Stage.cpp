@@ -1,13 +1,82 @@
 #include "runtime/stage/Stage.h"
 
+#include "runtime/stage/StageTextBox.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quorvane {
+
+namespace {
+
+// Level and upright lines are filled pixel rectangles, so they stay crisp and every dot and
+// dash has the same size; slanted lines are smoothed.
+void paintLine(QPainter &painter, const PixelGrid &grid, const StageLine &line)
+{
+    const int width = grid.lineWidth(line.width);
+    if (!isStraight(line.p1, line.p2)) {
+        QPen pen(line.colour, width, Qt::SolidLine, Qt::SquareCap);
+        if (line.style != Qt::SolidLine) {
+            const auto runs = patternRuns(line.style, 1 << 20, width, grid.zoom());
+            const double on = runs[0].length;
+            const double off = runs.size() > 1 ? runs[1].start - on : on;
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({on / width, off / width});
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        painter.drawLine(grid.centre(line.p1), grid.centre(line.p2));
+        return;
+    }
+    const QRect cells = grid.straightLine(line.p1, line.p2, width);
+    const bool level = line.p1.y() == line.p2.y() && line.p1.x() != line.p2.x();
+    const int length = level ? cells.width() : cells.height();
+    // The pattern starts at the line's first end, so it travels with a sliding arrow.
+    const bool fromFar = level ? line.p1.x() > line.p2.x() : line.p1.y() > line.p2.y();
+    for (const PixelRun &run : patternRuns(line.style, length, width, grid.zoom())) {
+        const int start = fromFar ? length - run.start - run.length : run.start;
+        const QRect piece = level ? QRect(cells.left() + start, cells.top(), run.length, width)
+                                  : QRect(cells.left(), cells.top() + start, width, run.length);
+        painter.fillRect(piece, line.colour);
+    }
+}
+
+// A frame's border lies inside its rectangle, on the same pixels as lines drawn along its edges.
+void paintShape(QPainter &painter, const PixelGrid &grid, const StageShape &shape)
+{
+    const int width = grid.lineWidth(shape.width);
+    const QRectF r = shape.rect.toRectF();
+    if (shape.kind == StageShape::Kind::Circle) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(shape.outline, width));
+        painter.setBrush(Qt::NoBrush);
+        const QPointF last =
+            r.bottomRight() - QPointF(referenceTwipsPerPixel, referenceTwipsPerPixel);
+        painter.drawEllipse(QRectF(grid.centre(r.topLeft()), grid.centre(last)));
+        return;
+    }
+    const double right = r.right() - referenceTwipsPerPixel;
+    const double bottom = r.bottom() - referenceTwipsPerPixel;
+    for (const auto &[from, to] : {std::pair{QPointF(r.left(), r.top()), QPointF(right, r.top())},
+                                   std::pair{QPointF(r.left(), bottom), QPointF(right, bottom)},
+                                   std::pair{QPointF(r.left(), r.top()), QPointF(r.left(), bottom)},
+                                   std::pair{QPointF(right, r.top()), QPointF(right, bottom)}}) {
+        painter.fillRect(grid.straightLine(from, to, width), shape.outline);
+    }
+}
+
+} // namespace
+
+bool isGuide(const StageLine &line)
+{
+    return line.style != Qt::SolidLine && line.width <= 1;
+}
 
 // Paints the stage's lines and shapes; transparent to the mouse so the widgets below and above
 // it work as usual.
@@ -25,27 +94,16 @@ protected:
     {
         QPainter painter(this);
         painter.setClipRect(event->rect());
-        const double pixelScale = stage_->scale_ * referenceTwipsPerPixel;
+        const PixelGrid &grid = stage_->grid_;
         for (const auto &[name, shape] : stage_->shapes_) {
-            if (!shape.visible)
-                continue;
-            painter.setPen(QPen(shape.outline, std::max(1.0, shape.width * pixelScale)));
-            painter.setBrush(Qt::NoBrush);
-            const QRectF rect = stage_->toPixels(shape.rect.toRectF());
-            if (shape.kind == StageShape::Kind::Circle)
-                painter.drawEllipse(rect);
-            else
-                painter.drawRect(rect);
+            if (shape.visible)
+                paintShape(painter, grid, shape);
         }
-        for (const StageLine &line : stage_->lines_) {
-            if (!line.visible)
-                continue;
-            QPen pen(line.colour, std::max(1.0, line.width * pixelScale), line.style, Qt::FlatCap);
-            painter.setPen(pen);
-            // Level and upright lines stay crisp on the pixel grid; slanted ones are smoothed.
-            const bool slanted = line.p1.x() != line.p2.x() && line.p1.y() != line.p2.y();
-            painter.setRenderHint(QPainter::Antialiasing, slanted);
-            painter.drawLine(stage_->toPixels(line.p1), stage_->toPixels(line.p2));
+        for (const bool guides : {true, false}) {
+            for (const StageLine &line : stage_->lines_) {
+                if (line.visible && isGuide(line) == guides)
+                    paintLine(painter, grid, line);
+            }
         }
     }
 
@@ -130,39 +188,120 @@ QFont stageFont(const FontSpec &face, double pixelsPerTwip)
 
 QPointF Stage::toPixels(QPointF twips) const
 {
-    return offset_ + twips * scale_;
+    return QPointF(grid_.offset()) + twips * grid_.pixelsPerTwip();
 }
 
 QRectF Stage::toPixels(const QRectF &twips) const
 {
-    return {toPixels(twips.topLeft()), twips.size() * scale_};
+    return {toPixels(twips.topLeft()), twips.size() * grid_.pixelsPerTwip()};
 }
 
-void Stage::layoutWidget(const Placed &placed)
+namespace {
+
+constexpr int smallestPixelSize = 6;
+
+// Whether `text` fits `box` in `font`: no word is wider than the box, and wrapping adds no line
+// that would run past its bottom. The installed faces run a little wider than the ones the
+// layouts were drawn with.
+bool labelFits(const QLabel &label, const QFont &font, QSize box)
+{
+    const QFontMetrics metrics(font);
+    const QString text = label.text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > box.width())
+                return false;
+        }
+    }
+    if (!label.wordWrap())
+        return true;
+    const int wrappedHeight =
+        metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap, text).height();
+    const bool wrapped = wrappedHeight > int(lines.size()) * metrics.lineSpacing();
+    return !wrapped || wrappedHeight <= box.height();
+}
+
+// A figure in a text box is shown whole, in a smaller font where it must be.
+bool boxFits(const QLineEdit &box, const QFont &font, QSize size)
+{
+    constexpr int frameAndMargins = 8;
+    return QFontMetrics(font).horizontalAdvance(box.text()) <= size.width() - frameAndMargins;
+}
+
+// The largest size, up to the layout's, at which the widget's text fits its place.
+int fittedPixelSize(const QWidget &widget, QFont font, QSize size)
+{
+    const auto fits = [&](const QFont &candidate) {
+        if (const auto *label = qobject_cast<const QLabel *>(&widget))
+            return labelFits(*label, candidate, size);
+        if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
+            return boxFits(*box, candidate, size);
+        return true;
+    };
+    while (font.pixelSize() > smallestPixelSize && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font.pixelSize();
+}
+
+} // namespace
+
+void Stage::layoutWidget(Placed &placed)
 {
     if (!placed.widget)
         return;
-    const QRect geometry = toPixels(placed.rect.toRectF()).toRect();
+    const QRect geometry = grid_.widgetRect(placed.rect);
     placed.widget->setGeometry(geometry);
-    QFont font = stageFont(placed.font, scale_);
-    // The installed faces run a little wider than the ones the layouts were drawn with: a word
-    // that cannot wrap is shown a touch smaller rather than cut off.
-    if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data())) {
-        const QStringList lines = label->text().split(QLatin1Char('\n'));
-        for (int tries = 0; tries < 8; ++tries) {
-            const QFontMetrics metrics(font);
-            const bool cut = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
-                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                return std::any_of(words.begin(), words.end(), [&](const QString &word) {
-                    return metrics.horizontalAdvance(word) > geometry.width();
-                });
-            });
-            if (!cut || font.pixelSize() <= 6)
-                break;
-            font.setPixelSize(font.pixelSize() - 1);
-        }
+    placed.fittedSize = fittedPixelSize(
+        *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size());
+}
+
+int Stage::groupPixelSize(int group) const
+{
+    int size = std::numeric_limits<int>::max();
+    for (const Placed &placed : placed_) {
+        if (placed.group == group && placed.widget)
+            size = std::min(size, placed.fittedSize);
     }
-    placed.widget->setFont(font);
+    return size;
+}
+
+void Stage::applyFont(const Placed &placed)
+{
+    if (!placed.widget)
+        return;
+    QFont font = stageFont(placed.font, grid_.pixelsPerTwip());
+    // Texts of one group (a table's heads, a scale's numbers) keep one size and one baseline.
+    font.setPixelSize(placed.group == 0 ? placed.fittedSize : groupPixelSize(placed.group));
+    if (placed.widget->font() != font)
+        placed.widget->setFont(font);
+}
+
+void Stage::refit(const QWidget *widget)
+{
+    const auto found = std::find_if(placed_.begin(), placed_.end(), [widget](const Placed &placed) {
+        return placed.widget == widget;
+    });
+    if (found == placed_.end())
+        return;
+    layoutWidget(*found);
+    for (const Placed &placed : placed_) {
+        if (&placed == &*found || (found->group != 0 && placed.group == found->group))
+            applyFont(placed);
+    }
+}
+
+void Stage::fitTogether(const QList<QWidget *> &widgets)
+{
+    const int group = ++lastGroup_;
+    for (Placed &placed : placed_) {
+        if (widgets.contains(placed.widget.data()))
+            placed.group = group;
+    }
+    for (const Placed &placed : placed_) {
+        if (placed.group == group)
+            applyFont(placed);
+    }
 }
 
 void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
@@ -170,6 +309,7 @@ void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
     widget->setParent(this);
     placed_.push_back({widget, rect, font});
     layoutWidget(placed_.back());
+    applyFont(placed_.back());
     widget->show();
 }
 
@@ -178,9 +318,9 @@ StageLabel *Stage::addLabel(const QString &name, const TwipRect &rect, const QSt
 {
     auto *label = new StageLabel(this);
     label->setObjectName(name);
-    label->setCaption(caption);
     label->setWordWrap(true);
     label->setAlignment(alignment);
+    label->setCaption(caption);
     QPalette look = label->palette();
     look.setColor(QPalette::WindowText, colours::black);
     if (background.isValid()) {
@@ -190,6 +330,7 @@ StageLabel *Stage::addLabel(const QString &name, const TwipRect &rect, const QSt
     label->setPalette(look);
     place(label, rect, font);
     label->stackUnder(overlay_);
+    connect(label, &StageLabel::captionChanged, this, [this, label] { refit(label); });
     return label;
 }
 
@@ -206,16 +347,23 @@ QPushButton *Stage::addButton(const QString &name, const TwipRect &rect, const Q
 QLineEdit *Stage::addTextBox(const QString &name, const TwipRect &rect,
                              const QString &accessibleName, const FontSpec &font)
 {
-    auto *box = new QLineEdit(this);
+    auto *box = new StageTextBox(this);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setAlignment(Qt::AlignCenter);
-    // A disabled box keeps its white face; only its text greys.
+    // A box that cannot be typed into shows it by its grey face; its figures keep full contrast,
+    // since they are the very answers a student reads after a check.
     QPalette look = box->palette();
-    look.setColor(QPalette::Disabled, QPalette::Base, colours::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        look.setColor(group, QPalette::Base, colours::white);
+    look.setColor(QPalette::Disabled, QPalette::Base, colours::inactiveFace);
+    for (const auto role : {QPalette::Text, QPalette::WindowText})
+        look.setColor(QPalette::Disabled, role, colours::black);
     box->setPalette(look);
     place(box, rect, font);
     box->raise();
+    // A long figure is shown whole, in a smaller size where it must be.
+    connect(box, &QLineEdit::textChanged, this, [this, box] { refit(box); });
     return box;
 }
 
@@ -245,6 +393,14 @@ bool Stage::hasLine(const QString &name, int index) const
     return lineSlots_.contains({name, index});
 }
 
+std::vector<std::pair<QString, int>> Stage::lineNames() const
+{
+    std::vector<std::pair<QString, int>> names(lines_.size());
+    for (const auto &[key, slot] : lineSlots_)
+        names[std::size_t(slot)] = key;
+    return names;
+}
+
 void Stage::addShape(const QString &name, const StageShape &shape)
 {
     shapes_.emplace_back(name, shape);
@@ -264,7 +420,7 @@ void Stage::repaintLine(const StageLine &line)
 {
     if (!line.visible)
         return;
-    const double margin = line.width * scale_ * referenceTwipsPerPixel + 2;
+    const double margin = grid_.lineWidth(line.width) + 2;
     const QRectF area = QRectF(toPixels(line.p1), toPixels(line.p2)).normalized();
     overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
 }
@@ -273,12 +429,15 @@ void Stage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const QSizeF area = event->size();
-    scale_ = std::min(area.width() / design_.width(), area.height() / design_.height());
-    offset_ = QPointF((area.width() - design_.width() * scale_) / 2.0,
-                      (area.height() - design_.height() * scale_) / 2.0);
+    const double scale = std::min(area.width() / design_.width(), area.height() / design_.height());
+    // A whole-pixel offset keeps every window size on the same pixel grid.
+    grid_ = PixelGrid(scale, QPoint(int((area.width() - design_.width() * scale) / 2.0),
+                                    int((area.height() - design_.height() * scale) / 2.0)));
     overlay_->setGeometry(rect());
-    for (const Placed &placed : placed_)
+    for (Placed &placed : placed_)
         layoutWidget(placed);
+    for (const Placed &placed : placed_)
+        applyFont(placed);
 }
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/stage/PixelGrid.h"
 #include "runtime/stage/StageLabel.h"
 #include "runtime/stage/Twips.h"
 
@@ -30,6 +31,10 @@ struct StageLine
     Qt::PenStyle style = Qt::SolidLine;
     bool visible = true;
 };
+
+// Thin dotted or dashed lines are guides and markers: they are painted beneath every other line,
+// so no arrow is ever crossed by one.
+bool isGuide(const StageLine &line);
 
 // A drawn rectangle or circle outline.
 struct StageShape
@@ -100,18 +105,25 @@ public:
                           const FontSpec &font = {});
     // Places any other widget (a picture, an option button) on the stage.
     void place(QWidget *widget, const TwipRect &rect, const FontSpec &font = {});
+    // Texts that shrink to fit their places shrink together: one size, one baseline in a row.
+    void fitTogether(const QList<QWidget *> &widgets);
+    // Fits a placed widget's text again after it changed.
+    void refit(const QWidget *widget);
 
     LineRef addLine(const QString &name, int index, const StageLine &line);
     LineRef addLine(const QString &name, const StageLine &line) { return addLine(name, -1, line); }
     // `Line3(4)` is line("Line3", 4); a line without an index is line("Line1").
     LineRef line(const QString &name, int index = -1);
     bool hasLine(const QString &name, int index = -1) const;
+    // Every line's name and index, in painting order within each layer.
+    std::vector<std::pair<QString, int>> lineNames() const;
 
     void addShape(const QString &name, const StageShape &shape);
     StageShape &shape(const QString &name);
 
     QSizeF designSize() const { return design_; }
-    double pixelsPerTwip() const { return scale_; }
+    double pixelsPerTwip() const { return grid_.pixelsPerTwip(); }
+    const PixelGrid &grid() const { return grid_; }
     QPointF toPixels(QPointF twips) const;
     QRectF toPixels(const QRectF &twips) const;
 
@@ -127,16 +139,20 @@ private:
         QPointer<QWidget> widget;
         TwipRect rect;
         FontSpec font;
+        int group = 0;      // widgets of one group share one text size; 0 is none
+        int fittedSize = 0; // the pixel size at which its own text fits
     };
 
-    void layoutWidget(const Placed &placed);
+    void layoutWidget(Placed &placed);
+    void applyFont(const Placed &placed);
+    int groupPixelSize(int group) const;
     void repaintLine(const StageLine &line);
 
     QSizeF design_;
-    double scale_ = 1.0 / referenceTwipsPerPixel;
-    QPointF offset_;
+    PixelGrid grid_;
     QWidget *overlay_ = nullptr;
     std::vector<Placed> placed_;
+    int lastGroup_ = 0;
     std::vector<StageLine> lines_; // painted in the order they were added
     std::map<std::pair<QString, int>, int> lineSlots_;
     std::vector<std::pair<QString, StageShape>> shapes_;

@@ -5,9 +5,14 @@ namespace quorvane {
 void StageLabel::setCaption(const QString &caption)
 {
     caption_ = caption;
-    QString shown = caption;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setText(shown);
+    QStringList lines = caption.split(QStringLiteral("\r\n"));
+    // Centred text is centred on what can be seen: a leading space would push it aside.
+    if (alignment() & Qt::AlignHCenter) {
+        for (QString &line : lines)
+            line = line.trimmed();
+    }
+    setText(lines.join(QLatin1Char('\n')));
+    emit captionChanged();
 }
 
 } // namespace quorvane

@@ -10,10 +10,17 @@ class StageLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Text from the program's files is shown as it is, never read as markup.
+    explicit StageLabel(QWidget *parent = nullptr) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+    }
 
     void setCaption(const QString &caption);
     const QString &caption() const { return caption_; }
+
+signals:
+    void captionChanged();
 
 private:
     QString caption_;

@@ -1,7 +1,10 @@
 #include "runtime/stage/StageWindow.h"
 
+#include "runtime/stage/CaptionBar.h"
+
 #include <QAction>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -30,27 +33,16 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     stage_ = new Stage(designTwips, colours::peach, this);
     layout->addWidget(stage_, 1);
 
-    captionBar_ = new QLabel(this);
-    captionBar_->setObjectName(QStringLiteral("caption"));
-    captionBar_->setAccessibleName(QStringLiteral("Narration caption"));
-    captionBar_->setWordWrap(true);
-    captionBar_->setMargin(6);
-    captionBar_->setAutoFillBackground(true);
-    QPalette look = captionBar_->palette();
-    look.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    look.setColor(QPalette::WindowText, colours::white);
-    captionBar_->setPalette(look);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(11);
-    captionBar_->setFont(font);
-    // The caption's place is kept while no clip plays, so the stage never jumps when one starts.
-    captionBar_->setMinimumHeight(4 * QFontMetrics(font).lineSpacing() + 12);
-    QSizePolicy policy = captionBar_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    captionBar_->setSizePolicy(policy);
-    captionBar_->hide();
+    captionBar_ = new CaptionBar(this);
+    captionBar_->fitWindow((designTwips / referenceTwipsPerPixel).toSize(), designTwips);
     layout->addWidget(captionBar_);
     narrator_.setCaptionLabel(captionBar_);
+}
+
+void StageWindow::resizeEvent(QResizeEvent *event)
+{
+    captionBar_->fitWindow(event->size(), stage_->designSize());
+    QWidget::resizeEvent(event);
 }
 
 StageWindow::~StageWindow()

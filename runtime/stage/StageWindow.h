@@ -12,9 +12,10 @@
 #include <array>
 
 class QAction;
-class QLabel;
 
 namespace quorvane {
+
+class CaptionBar;
 
 // A child window whose own menu items stand in the main window's menu bar while it is active.
 class MenuOwner
@@ -62,6 +63,8 @@ signals:
     void directionsRequested();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+
     // "Directions" (self tests only) must come before "Exit".
     void addDirectionsMenu();
     void addExitMenu();
@@ -74,7 +77,7 @@ protected:
 
 private:
     Stage *stage_ = nullptr;
-    QLabel *captionBar_ = nullptr;
+    CaptionBar *captionBar_ = nullptr;
     Narrator narrator_;
     QList<QAction *> menuActions_;
     RunSlot runs_; // last member: its run goes first when the window goes

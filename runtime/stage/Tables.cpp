@@ -27,24 +27,31 @@ VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
     vectors_ = column(layout.vectorColumn);
     magnitudes_ = column(layout.magnitudeColumn);
     directions_ = column(layout.directionColumn);
+    // The columns' rows must stay level with each other and with the rules.
+    stage.fitTogether({vectors_, magnitudes_, directions_});
     for (const RuleLine &rule : layout.rules)
         stage.addLine(rule.name, rule.index, {rule.p1, rule.p2, rule.colour, 1});
 }
 
 AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
 {
+    // The figures a student types and checks, a size up from the layout's small default and
+    // bold, so they read easily on a classroom screen.
+    const FontSpec figureFont{QStringLiteral("MS Sans Serif"), 9.75, true};
     const auto centred = Qt::AlignCenter;
     stage.addLabel(layout.panel.name, layout.panel.rect, QString(), {}, colours::lightYellow);
     stage.addShape(layout.frame.name, {StageShape::Kind::Rectangle, layout.frame.rect});
+    QList<QWidget *> headings;
     const auto heading = [&](const NamedRect &place, const char *text) {
-        stage.addLabel(place.name, place.rect, QString::fromLatin1(text), {}, colours::lightYellow,
-                       centred);
+        headings.append(stage.addLabel(place.name, place.rect, QString::fromLatin1(text), {},
+                                       colours::lightYellow, centred));
     };
     heading(layout.measuredHead, "Measured");
     heading(layout.answerHead, "Answer");
     heading(layout.errorHead, "% Error");
     heading(layout.resultantHead, "Resultant");
     heading(layout.angleHead, "Angle");
+    stage.fitTogether(headings);
 
     const std::array<std::pair<TwipRect, const char *>, 6> boxes = {{
         {layout.measuredMag, "Your resultant magnitude"},
@@ -55,9 +62,9 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
         {layout.angleError, "Percent error of your angle"},
     }};
     for (std::size_t index = 0; index < boxes.size(); ++index) {
-        boxes_[index] =
-            stage.addTextBox(QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber),
-                             boxes[index].first, QString::fromLatin1(boxes[index].second));
+        boxes_[index] = stage.addTextBox(
+            QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber), boxes[index].first,
+            QString::fromLatin1(boxes[index].second), figureFont);
     }
 }
 

@@ -53,6 +53,8 @@ inline const QColor darkGrey{0x40, 0x40, 0x40};
 inline const QColor grey{0x80, 0x80, 0x80};
 inline const QColor black{0x00, 0x00, 0x00};
 inline const QColor white{0xFF, 0xFF, 0xFF};
+// The face of a text box that cannot be typed into.
+inline const QColor inactiveFace{0xDC, 0xDC, 0xDC};
 } // namespace colours
 
 } // namespace quorvane

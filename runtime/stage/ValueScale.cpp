@@ -1,5 +1,6 @@
 #include "runtime/stage/ValueScale.h"
 
+#include <QList>
 #include <array>
 
 namespace quorvane {
@@ -12,16 +13,13 @@ constexpr std::array<double, 24> tickX = {7995, 4500,  4995,  3000, 4005,  1500,
                                           1995, 1995,  10005, 7500, 6000,  7005, 6495, 5505,
                                           9000, 11040, 10005, 8505, 10500, 0,    9495, 960};
 
-struct NumberLabel
-{
-    double left;
-    double width;
-};
+// x of the tick each number stands under: the distinct ticks from left to right.
+constexpr std::array<double, 21> valueTickX = {960,  1500, 1995, 2505, 3000,  3495,  4005,
+                                               4500, 4995, 5505, 6000, 6495,  7005,  7500,
+                                               7995, 8505, 9000, 9495, 10005, 10500, 11040};
 
-constexpr std::array<NumberLabel, 21> numberLabels = {
-    {{720, 255},  {1080, 495}, {1680, 375}, {2040, 495}, {2640, 375}, {3120, 375},  {3720, 375},
-     {4200, 375}, {4680, 375}, {5280, 375}, {5760, 495}, {6240, 495}, {6840, 375},  {7320, 375},
-     {7800, 375}, {8280, 375}, {8880, 375}, {9360, 375}, {9840, 375}, {10200, 495}, {10800, 495}}};
+// Each number is centred under its own tick, whatever the face's widths.
+constexpr double numberWidth = 600;
 
 QString minusTenToTenCaption(int index)
 {
@@ -46,23 +44,20 @@ void addValueScale(Stage &stage, ScaleRange range)
                         : StageLine{{tickX[index], 6240}, {tickX[index], 6600}, colours::black, 3};
         stage.addLine(QStringLiteral("Line2"), index, tick);
     }
-    const auto alignment = Qt::AlignRight | Qt::AlignTop;
-    for (int index = 0; index < int(numberLabels.size()); ++index) {
-        const NumberLabel place = numberLabels[index];
-        if (range == ScaleRange::ZeroToTwenty) {
-            stage.addLabel(QStringLiteral("Label1(%1)").arg(index),
-                           {place.left, 6840, place.width, 495}, QString::number(index), numbers,
-                           QColor(), alignment);
-        } else if (index == 0) {
-            stage.addLabel(QStringLiteral("Label3"), {720, 6840, 495, 495}, QStringLiteral("-10"),
-                           numbers, QColor(), alignment);
-        } else {
-            const TwipRect rect = index == 10 ? TwipRect{5880, 6840, 255, 495}
-                                              : TwipRect{place.left, 6840, place.width, 495};
-            stage.addLabel(QStringLiteral("Label1(%1)").arg(index), rect,
-                           minusTenToTenCaption(index), numbers, QColor(), alignment);
+    QList<QWidget *> labels;
+    for (int index = 0; index < int(valueTickX.size()); ++index) {
+        const TwipRect place{valueTickX[index] - numberWidth / 2, 6840, numberWidth, 495};
+        QString name = QStringLiteral("Label1(%1)").arg(index);
+        QString caption = QString::number(index);
+        if (range == ScaleRange::MinusTenToTen) {
+            // This scale names its leftmost number Label3.
+            name = index == 0 ? QStringLiteral("Label3") : name;
+            caption = minusTenToTenCaption(index);
         }
+        labels.append(stage.addLabel(name, place, caption, numbers, QColor(),
+                                     Qt::AlignHCenter | Qt::AlignTop));
     }
+    stage.fitTogether(labels);
 }
 
 } // namespace quorvane

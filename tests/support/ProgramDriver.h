@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/stage/StageLabel.h"
+#include "runtime/stage/WindowLook.h"
 #include "shell/MainWindow.h"
 #include "support/TestServices.h"
 
@@ -19,6 +20,8 @@ struct ProgramDriver
 {
     ProgramDriver()
     {
+        // The faces the program itself maps the layout fonts to.
+        installFontSubstitutions();
         main = std::make_unique<MainWindow>(services.services);
         main->openAtStartUp();
         QApplication::setActiveWindow(main.get());

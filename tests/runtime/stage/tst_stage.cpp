@@ -24,11 +24,6 @@ namespace {
 // 11880 x 7785 twips at 15 twips a pixel.
 constexpr QSize referenceSize(792, 519);
 
-QRect pixelsOf(const TwipRect &rect)
-{
-    return QRectF(rect.left / 15, rect.top / 15, rect.width / 15, rect.height / 15).toRect();
-}
-
 const VectorTableLayout vectorLayout{{QStringLiteral("Label9"), {3960, 720, 4575, 2175}},
                                      colours::paleCyan,
                                      {QStringLiteral("Shape1"), {4080, 960, 4335, 1695}},
@@ -148,30 +143,31 @@ private slots:
         }
     }
 
+    // Every number stands centred under the tick of its value.
     void scaleLabels_data()
     {
         QTest::addColumn<bool>("minusTenToTen");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("pixels");
+        QTest::addColumn<double>("tickX");
         QTest::newRow("0") << false << "Label1(0)"
-                           << "0" << pixelsOf({720, 6840, 255, 495});
+                           << "0" << 960.0;
         QTest::newRow("10") << false << "Label1(10)"
-                            << "10" << pixelsOf({5760, 6840, 495, 495});
+                            << "10" << 6000.0;
         QTest::newRow("20") << false << "Label1(20)"
-                            << "20" << pixelsOf({10800, 6840, 495, 495});
+                            << "20" << 11040.0;
         QTest::newRow("title") << false << "Label7"
-                               << "Relative Value Scale" << pixelsOf({4320, 7320, 3855, 375});
+                               << "Relative Value Scale" << 4320.0 + 3855 / 2.0;
         QTest::newRow("-10") << true << "Label3"
-                             << "-10" << pixelsOf({720, 6840, 495, 495});
+                             << "-10" << 960.0;
         QTest::newRow("-9") << true << "Label1(1)"
-                            << "-9" << pixelsOf({1080, 6840, 495, 495});
+                            << "-9" << 1500.0;
         QTest::newRow("zero") << true << "Label1(10)"
-                              << "0" << pixelsOf({5880, 6840, 255, 495});
+                              << "0" << 6000.0;
         QTest::newRow("5") << true << "Label1(15)"
-                           << " 5" << pixelsOf({8280, 6840, 375, 495});
+                           << " 5" << 8505.0;
         QTest::newRow("10 on the right") << true << "Label1(20)"
-                                         << "10" << pixelsOf({10800, 6840, 495, 495});
+                                         << "10" << 11040.0;
     }
 
     void scaleLabels()
@@ -179,7 +175,7 @@ private slots:
         QFETCH(bool, minusTenToTen);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(QRect, pixels);
+        QFETCH(double, tickX);
         Stage stage({11880, 7785}, colours::peach);
         addValueScale(stage, minusTenToTen ? ScaleRange::MinusTenToTen : ScaleRange::ZeroToTwenty);
         stage.resize(referenceSize);
@@ -187,7 +183,7 @@ private slots:
         auto *label = stage.findChild<StageLabel *>(name);
         QVERIFY(label != nullptr);
         QCOMPARE(label->caption(), caption);
-        QCOMPARE(label->geometry(), pixels);
+        QVERIFY(std::abs(label->geometry().center().x() + 0.5 - tickX / 15) <= 1);
         QCOMPARE(stage.findChild<StageLabel *>("Label1(0)") == nullptr, minusTenToTen);
     }
 
@@ -199,7 +195,92 @@ private slots:
         stage.show();
         QCOMPARE(stage.pixelsPerTwip(), 2.0 / 15);
         auto *label = stage.findChild<StageLabel *>("Label1(0)");
-        QCOMPARE(label->geometry(), QRect(150 + 96, 912, 34, 66));
+        // 600 twips wide, centred on the tick at 960
+        QCOMPARE(label->geometry(), QRect(150 + 88, 912, 80, 66));
+    }
+
+    // Dots and dashes keep one size along a line at every scale; a short, thick dashed head
+    // still shows its gaps.
+    void patternsStayRegular_data()
+    {
+        QTest::addColumn<double>("zoom");
+        for (const double zoom : {0.675, 0.9, 1.0, 1.35, 1.7, 2.0})
+            QTest::addRow("%.3f", zoom) << zoom;
+    }
+    void patternsStayRegular()
+    {
+        QFETCH(double, zoom);
+        Stage stage({11880, 7785}, colours::peach);
+        stage.addLine("marker", {{6000, 300}, {6000, 6600}, colours::black, 1, Qt::DotLine});
+        stage.addLine("head", {{2000, 3000}, {2250, 3000}, colours::magenta, 4, Qt::DashLine});
+        stage.resize(QSize(int(std::ceil(792 * zoom)), int(std::ceil(519 * zoom))));
+        stage.show();
+        const QImage image = stage.grab().toImage();
+        const QPoint top = stage.grid().centre({6000, 300}).toPoint();
+        const QPoint bottom = stage.grid().centre({6000, 6600}).toPoint();
+        int x = -1; // the column the dots are on
+        for (int y = top.y(); y < top.y() + 8 && x < 0; ++y) {
+            for (int dx = -3; dx <= 3 && x < 0; ++dx)
+                x = QColor(image.pixel(top.x() + dx, y)) == Qt::black ? top.x() + dx : -1;
+        }
+        QVERIFY(x >= 0);
+        std::set<int> dots;
+        std::set<int> gaps;
+        int run = 0;
+        bool inDot = true;
+        for (int y = top.y() - 1; y <= bottom.y() - 2; ++y) {
+            const bool dark = QColor(image.pixel(x, y)) == Qt::black;
+            if (dark == inDot) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && y > top.y())
+                (inDot ? dots : gaps).insert(run);
+            inDot = dark;
+            run = 1;
+        }
+        QCOMPARE(dots.size(), std::size_t(1));
+        QCOMPARE(gaps.size(), std::size_t(1));
+        QCOMPARE(*dots.begin(), *gaps.begin());
+
+        const QPoint from = stage.grid().centre({2000, 3000}).toPoint();
+        const QPoint to = stage.grid().centre({2250, 3000}).toPoint();
+        int magenta = 0;
+        int background = 0;
+        for (int across = from.x(); across <= to.x(); ++across)
+            (QColor(image.pixel(across, from.y())) == colours::magenta ? magenta : background)++;
+        QVERIFY(magenta > 0);
+        QVERIFY(background > 0);
+    }
+
+    void guidesLieBeneathArrows()
+    {
+        Stage stage({11880, 7785}, colours::peach);
+        stage.addLine("arrow", {{960, 3000}, {5000, 3000}, colours::blue, 4});
+        stage.addLine("marker", {{3000, 300}, {3000, 6600}, colours::black, 1, Qt::DotLine});
+        stage.resize(referenceSize);
+        stage.show();
+        const QImage image = stage.grab().toImage();
+        for (int dy = -1; dy <= 1; ++dy)
+            QCOMPARE(QColor(image.pixel(200, 200 + dy)), colours::blue);
+    }
+
+    // A box that cannot be typed into shows it by its face; its text keeps full contrast.
+    void inactiveBoxShowsByItsFace()
+    {
+        Stage stage({11880, 7785}, colours::peach);
+        QLineEdit *open = stage.addTextBox("Text1", {960, 960, 735, 375}, "open");
+        QLineEdit *closed = stage.addTextBox("Text2", {960, 1920, 735, 375}, "closed");
+        closed->setEnabled(false);
+        stage.resize(referenceSize);
+        stage.show();
+        const auto face = [](QLineEdit *box) {
+            const QImage image = box->grab().toImage();
+            return QColor(image.pixel(image.width() / 2, 3));
+        };
+        QCOMPARE(face(open), colours::white);
+        QVERIFY(face(closed) != colours::white);
+        QCOMPARE(closed->palette().color(QPalette::Disabled, QPalette::Text), colours::black);
     }
 
     void tableColumnText()
@@ -283,6 +364,39 @@ private slots:
         QVERIFY(finished);
         QVERIFY(caption.isHidden());
         QVERIFY(caption.text().isEmpty());
+    }
+
+    // A long script is shown a piece at a time, each while it is being said.
+    void captionFollowsTheSpeech()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("narration"));
+        QFile script(folder.filePath("narration/v9.txt"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        const QByteArray first(99, 'a');
+        const QByteArray second(98, 'b');
+        script.write(first + ". " + second + ".");
+        script.close();
+        VirtualClock clock;
+        std::vector<PlayedClip> played;
+        Narrator narrator(clock, std::make_unique<RecordingPlayer>(played, clock), folder.path());
+        QLabel caption;
+        narrator.setCaptionLabel(&caption);
+        LessonState state;
+        const auto body = [&]() -> Task { co_await narrator.PlayClip(state, "v9.wav", 55); };
+        Task run = body();
+        run.start();
+        QCOMPARE(caption.text(), QString(first + ".  (55 s)"));
+        // No clip to measure: about sixteen characters a second, so the second sentence
+        // follows some six seconds in.
+        clock.advance(5.5);
+        QVERIFY(caption.text().startsWith(first));
+        clock.advance(1.5);
+        QCOMPARE(caption.text(), QString(second + ".  (48 s)"));
+        clock.advance(47.5);
+        QVERIFY(caption.text().startsWith(second));
+        clock.advance(1);
+        QVERIFY(caption.isHidden());
     }
 
     void cancelledNarrationClearsItsCaption()
