@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace quorvane {
 
+class DrawingSurface;
+class ShapeRef;
 class Stage;
 
 // The font a layout names, at a scale of `pixelsPerTwip` (points -> twips -> pixels, so text
@@ -108,7 +110,13 @@ public:
     bool hasLine(const QString &name, int index = -1) const;
 
     void addShape(const QString &name, const StageShape &shape);
-    StageShape &shape(const QString &name);
+    ShapeRef shape(const QString &name);
+
+    // The window's drawing surface, beneath the labels: circle marks that stay until cleared.
+    DrawingSurface &drawingSurface() { return *surface_; }
+
+    // The whole layout at the reference scale.
+    QSize sizeHint() const override;
 
     QSizeF designSize() const { return design_; }
     double pixelsPerTwip() const { return scale_; }
@@ -120,6 +128,7 @@ protected:
 
 private:
     friend class LineRef;
+    friend class ShapeRef;
     friend class StageOverlay;
 
     struct Placed
@@ -131,10 +140,12 @@ private:
 
     void layoutWidget(const Placed &placed);
     void repaintLine(const StageLine &line);
+    void repaintShape(const StageShape &shape);
 
     QSizeF design_;
     double scale_ = 1.0 / referenceTwipsPerPixel;
     QPointF offset_;
+    DrawingSurface *surface_ = nullptr;
     QWidget *overlay_ = nullptr;
     std::vector<Placed> placed_;
     std::vector<StageLine> lines_; // painted in the order they were added

@@ -65,4 +65,9 @@ void addValueScale(Stage &stage, ScaleRange range)
     }
 }
 
+double scaleTickX(int index)
+{
+    return tickX.at(std::size_t(index));
+}
+
 } // namespace quorvane

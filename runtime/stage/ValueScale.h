@@ -20,4 +20,8 @@ constexpr double zeroX(ScaleRange range)
     return range == ScaleRange::ZeroToTwenty ? 960 : 6000;
 }
 
+// x of the scale's tick Line2(index), 0 to 23. Tick 21 is the stray segment that lies off the
+// stage, so it has no place on the axis.
+double scaleTickX(int index);
+
 } // namespace quorvane
