@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 
@@ -32,16 +31,6 @@ bool isShellWindow(const QString &name)
 {
     return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
            name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1");
-}
-
-// The size a child that opens restored needs to show its layout at the reference scale.
-QSize layoutSize(QWidget *child)
-{
-    if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
-        const QSizeF design = stageWindow->stage().designSize() / referenceTwipsPerPixel;
-        return {int(std::ceil(design.width())), int(std::ceil(design.height()))};
-    }
-    return child->sizeHint();
 }
 
 } // namespace
@@ -192,9 +181,10 @@ void MainWindow::openChild(const QString &name)
     if (frame.maximised) {
         sub->showMaximized();
     } else {
-        const QSize hint = child->sizeHint();
-        const QSize frameExtent = sub->sizeHint() - (hint.isValid() ? hint : QSize(0, 0));
-        sub->resize(layoutSize(child) + frameExtent);
+        // A child's size hint is its whole layout at the reference scale (a lesson's stage with
+        // the caption strip under it); a workspace too small for that gets a scaled-down stage
+        // rather than a window that runs off its edge.
+        sub->resize(sub->sizeHint().boundedTo(area_->viewport()->size()));
         if (frame.fixedSize)
             sub->setFixedSize(sub->size());
         // In the middle of the workspace, where the area's own placement would tuck it into a
