@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace quorvane {
@@ -52,6 +53,12 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setCentralWidget(area_);
     buildMenus();
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
+    // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
+    // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+        if (active != nullptr && active == subWindow(QStringLiteral("frmWelcome")))
+            active->lower();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -191,10 +198,28 @@ void MainWindow::openChild(const QString &name)
         // corner beside a maximised window, partly out of sight.
         QRect placed(QPoint(), sub->size());
         placed.moveCenter(area_->viewport()->rect().center());
-        sub->move(std::max(0, placed.left()), std::max(0, placed.top()));
+        sub->move(clearOfRestoredChildren(
+            sub, QPoint(std::max(0, placed.left()), std::max(0, placed.top()))));
         sub->show();
     }
     area_->setActiveSubWindow(sub);
+}
+
+QPoint MainWindow::clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const
+{
+    // Two restored children of about the same size in the middle would hide one another almost
+    // wholly; each newcomer steps down and right by a title bar, as a cascade does.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const auto taken = [&](QPoint at) {
+        const QList<QMdiSubWindow *> others = area_->subWindowList();
+        return std::any_of(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
+            return other != sub && other->isVisible() && !other->isMaximized() &&
+                   (other->pos() - at).manhattanLength() < step;
+        });
+    };
+    while (taken(place))
+        place += QPoint(step, step);
+    return place;
 }
 
 void MainWindow::closeChild(const QString &name)

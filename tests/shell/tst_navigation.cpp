@@ -350,6 +350,36 @@ private slots:
         QVERIFY(program.area()->viewport()->rect().contains(sub->geometry()));
     }
 
+    void theWelcomeScreenStaysBehindWhenChosen()
+    {
+        ProgramDriver program;
+        program.choose("mnuNLine");
+        QMdiSubWindow *lesson = program.main->subWindow("frmIntro");
+        lesson->widget()->findChild<QPushButton *>("command1")->click();
+        // To open another window the student goes to the welcome screen for the main menus.
+        program.area()->setActiveSubWindow(program.main->subWindow("frmWelcome"));
+        QCOMPARE(program.menuBar(), mainItems);
+        QCOMPARE(program.area()->subWindowList(QMdiArea::StackingOrder).last(), lesson);
+        program.choose("mnuScal");
+        program.menuBarItem("Exit")->trigger();
+        QCOMPARE(program.activeWindow(), QString("frmWelcome"));
+        QCOMPARE(program.area()->subWindowList(QMdiArea::StackingOrder).last(), lesson);
+        QVERIFY(lesson->isVisible());
+    }
+
+    void restoredLessonsDoNotHideOneAnother()
+    {
+        ProgramDriver program;
+        program.choose("mnuNLine");
+        program.area()->setActiveSubWindow(program.main->subWindow("frmWelcome"));
+        program.choose("mnuScal");
+        const QPoint numberLine = program.main->subWindow("frmIntro")->pos();
+        const QPoint definitions = program.main->subWindow("frmIntro1")->pos();
+        // The second steps down and right, so the first one's title bar stays in sight.
+        QVERIFY(definitions.y() - numberLine.y() >= 15);
+        QVERIFY(definitions.x() - numberLine.x() >= 15);
+    }
+
     void theDefinitionsCloseBoxClosesItLikeExit()
     {
         ProgramDriver program;
