@@ -21,8 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 
@@ -32,16 +32,6 @@ bool isShellWindow(const QString &name)
 {
     return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
            name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1");
-}
-
-// The size a child that opens restored needs to show its layout at the reference scale.
-QSize layoutSize(QWidget *child)
-{
-    if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
-        const QSizeF design = stageWindow->stage().designSize() / referenceTwipsPerPixel;
-        return {int(std::ceil(design.width())), int(std::ceil(design.height()))};
-    }
-    return child->sizeHint();
 }
 
 } // namespace
@@ -63,6 +53,12 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setCentralWidget(area_);
     buildMenus();
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
+    // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
+    // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+        if (active != nullptr && active == subWindow(QStringLiteral("frmWelcome")))
+            active->lower();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -192,19 +188,38 @@ void MainWindow::openChild(const QString &name)
     if (frame.maximised) {
         sub->showMaximized();
     } else {
-        const QSize hint = child->sizeHint();
-        const QSize frameExtent = sub->sizeHint() - (hint.isValid() ? hint : QSize(0, 0));
-        sub->resize(layoutSize(child) + frameExtent);
+        // A child's size hint is its whole layout at the reference scale (a lesson's stage with
+        // the caption strip under it); a workspace too small for that gets a scaled-down stage
+        // rather than a window that runs off its edge.
+        sub->resize(sub->sizeHint().boundedTo(area_->viewport()->size()));
         if (frame.fixedSize)
             sub->setFixedSize(sub->size());
         // In the middle of the workspace, where the area's own placement would tuck it into a
         // corner beside a maximised window, partly out of sight.
         QRect placed(QPoint(), sub->size());
         placed.moveCenter(area_->viewport()->rect().center());
-        sub->move(std::max(0, placed.left()), std::max(0, placed.top()));
+        sub->move(clearOfRestoredChildren(
+            sub, QPoint(std::max(0, placed.left()), std::max(0, placed.top()))));
         sub->show();
     }
     area_->setActiveSubWindow(sub);
+}
+
+QPoint MainWindow::clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const
+{
+    // Two restored children of about the same size in the middle would hide one another almost
+    // wholly; each newcomer steps down and right by a title bar, as a cascade does.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const auto taken = [&](QPoint at) {
+        const QList<QMdiSubWindow *> others = area_->subWindowList();
+        return std::any_of(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
+            return other != sub && other->isVisible() && !other->isMaximized() &&
+                   (other->pos() - at).manhattanLength() < step;
+        });
+    };
+    while (taken(place))
+        place += QPoint(step, step);
+    return place;
 }
 
 void MainWindow::closeChild(const QString &name)

@@ -52,6 +52,7 @@ private:
     void setUpCommand(QAction *action, const QString &name, const QString &window);
     QWidget *makeChild(const QString &name);
     void connectChild(QWidget *child, QMdiSubWindow *sub);
+    QPoint clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const;
     void closeChild(const QString &name);
     void showMenusOf(QMdiSubWindow *active);
 

@@ -1,7 +1,10 @@
 #include "shell/WindowCatalog.h"
 
+#include "lessons/DefinitionsLesson.h"
+#include "lessons/NumberLineLesson.h"
 #include "lessons/OppositeDirectionLesson.h"
 #include "lessons/SameDirectionLesson.h"
+#include "lessons/VectorPositionsLesson.h"
 #include "selftests/OppositeDirectionTest.h"
 #include "selftests/SameDirectionTest.h"
 
@@ -22,6 +25,9 @@ template <typename Window> Factory factory()
 const std::map<QString, Factory> &catalog()
 {
     static const std::map<QString, Factory> windows = {
+        {QStringLiteral("frmIntro"), factory<NumberLineLesson>()},
+        {QStringLiteral("frmIntro1"), factory<DefinitionsLesson>()},
+        {QStringLiteral("frmVector4A"), factory<VectorPositionsLesson>()},
         {QStringLiteral("frmVector3A"), factory<SameDirectionLesson>()},
         {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
         {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},

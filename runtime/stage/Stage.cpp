@@ -1,5 +1,7 @@
 #include "runtime/stage/Stage.h"
 
+#include "runtime/stage/DrawingSurface.h"
+#include "runtime/stage/ShapeRef.h"
 #include "runtime/stage/StageTextBox.h"
 
 #include <QLineEdit>
@@ -169,6 +171,7 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
     look.setColor(QPalette::Window, background);
     setPalette(look);
     setAutoFillBackground(true);
+    surface_ = new DrawingSurface(this);
     overlay_ = new StageOverlay(this);
     overlay_->setObjectName(QStringLiteral("overlay"));
     setMinimumSize(200, 130);
@@ -407,13 +410,13 @@ void Stage::addShape(const QString &name, const StageShape &shape)
     overlay_->update();
 }
 
-StageShape &Stage::shape(const QString &name)
+ShapeRef Stage::shape(const QString &name)
 {
     const auto found = std::find_if(shapes_.begin(), shapes_.end(),
                                     [&name](const auto &entry) { return entry.first == name; });
     if (found == shapes_.end())
         throw std::out_of_range("no such shape: " + name.toStdString());
-    return found->second;
+    return ShapeRef(this, int(found - shapes_.begin()));
 }
 
 void Stage::repaintLine(const StageLine &line)
@@ -425,6 +428,21 @@ void Stage::repaintLine(const StageLine &line)
     overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
 }
 
+void Stage::repaintShape(const StageShape &shape)
+{
+    if (!shape.visible)
+        return;
+    const double margin = grid_.lineWidth(shape.width) + 2;
+    const QRectF area = toPixels(shape.rect.toRectF());
+    overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+}
+
+QSize Stage::sizeHint() const
+{
+    const QSizeF pixels = design_ / referenceTwipsPerPixel;
+    return {int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))};
+}
+
 void Stage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -433,6 +451,7 @@ void Stage::resizeEvent(QResizeEvent *event)
     // A whole-pixel offset keeps every window size on the same pixel grid.
     grid_ = PixelGrid(scale, QPoint(int((area.width() - design_.width() * scale) / 2.0),
                                     int((area.height() - design_.height() * scale) / 2.0)));
+    surface_->setGeometry(rect());
     overlay_->setGeometry(rect());
     for (Placed &placed : placed_)
         layoutWidget(placed);

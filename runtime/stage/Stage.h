@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace quorvane {
 
+class DrawingSurface;
+class ShapeRef;
 class Stage;
 
 // The font a layout names, at a scale of `pixelsPerTwip` (points -> twips -> pixels, so text
@@ -119,7 +121,13 @@ public:
     std::vector<std::pair<QString, int>> lineNames() const;
 
     void addShape(const QString &name, const StageShape &shape);
-    StageShape &shape(const QString &name);
+    ShapeRef shape(const QString &name);
+
+    // The window's drawing surface, beneath the labels: circle marks that stay until cleared.
+    DrawingSurface &drawingSurface() { return *surface_; }
+
+    // The whole layout at the reference scale.
+    QSize sizeHint() const override;
 
     QSizeF designSize() const { return design_; }
     double pixelsPerTwip() const { return grid_.pixelsPerTwip(); }
@@ -132,6 +140,7 @@ protected:
 
 private:
     friend class LineRef;
+    friend class ShapeRef;
     friend class StageOverlay;
 
     struct Placed
@@ -147,9 +156,11 @@ private:
     void applyFont(const Placed &placed);
     int groupPixelSize(int group) const;
     void repaintLine(const StageLine &line);
+    void repaintShape(const StageShape &shape);
 
     QSizeF design_;
     PixelGrid grid_;
+    DrawingSurface *surface_ = nullptr;
     QWidget *overlay_ = nullptr;
     std::vector<Placed> placed_;
     int lastGroup_ = 0;

@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -273,6 +275,13 @@ private slots:
                                 << "frmVector3A" << true << false << QSize();
         QTest::newRow("self test") << "mnuSameT"
                                    << "frmVector3AT" << true << false << QSize();
+        // Stage windows that open restored are sized by their layout (next test).
+        QTest::newRow("number line") << "mnuNLine"
+                                     << "frmIntro" << false << false << QSize();
+        QTest::newRow("definitions") << "mnuScal"
+                                     << "frmIntro1" << false << true << QSize();
+        QTest::newRow("vector positions") << "mnuVectors"
+                                          << "frmVector4A" << true << false << QSize();
     }
     void childFramesFollowTheWindowTable()
     {
@@ -302,10 +311,88 @@ private slots:
         }
         QVERIFY(sub->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(sub->widget()->testAttribute(Qt::WA_DeleteOnClose));
-        if (!maximised)
+        if (!maximised && restoredSize.isValid())
             QCOMPARE(sub->widget()->size(), restoredSize);
         // Only the About box has a fixed frame.
         QCOMPARE(sub->minimumSize() == sub->maximumSize(), window == "frmAbout");
+    }
+
+    // A lesson that opens restored shows its whole stage at full scale, one pixel for 15 twips,
+    // with the caption strip under it, inside the workspace.
+    void restoredLessonsShowTheirWholeLayout_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("stageSize");
+        QTest::newRow("number line") << "mnuNLine"
+                                     << "frmIntro" << QSize(775, 446);
+        QTest::newRow("definitions") << "mnuScal"
+                                     << "frmIntro1" << QSize(761, 441);
+    }
+    void restoredLessonsShowTheirWholeLayout()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QSize, stageSize);
+        ProgramDriver program;
+        program.choose(item);
+        QMdiSubWindow *sub = program.main->subWindow(window);
+        QVERIFY(sub && !sub->isMaximized());
+        auto *lesson = qobject_cast<StageWindow *>(sub->widget());
+        QVERIFY(lesson);
+        const Stage &stage = lesson->stage();
+        QCOMPARE(stage.size(), stageSize);
+        QCOMPARE(stage.pixelsPerTwip(), 1.0 / 15);
+        const QWidget *caption = lesson->findChild<QLabel *>("caption");
+        QCOMPARE(caption->geometry().top(), stage.geometry().bottom() + 1);
+        QVERIFY(caption->height() > 40);
+        QCOMPARE(caption->geometry().bottom(), lesson->height() - 1);
+        QVERIFY(program.area()->viewport()->rect().contains(sub->geometry()));
+    }
+
+    void theWelcomeScreenStaysBehindWhenChosen()
+    {
+        ProgramDriver program;
+        program.choose("mnuNLine");
+        QMdiSubWindow *lesson = program.main->subWindow("frmIntro");
+        lesson->widget()->findChild<QPushButton *>("command1")->click();
+        // To open another window the student goes to the welcome screen for the main menus.
+        program.area()->setActiveSubWindow(program.main->subWindow("frmWelcome"));
+        QCOMPARE(program.menuBar(), mainItems);
+        QCOMPARE(program.area()->subWindowList(QMdiArea::StackingOrder).last(), lesson);
+        program.choose("mnuScal");
+        program.menuBarItem("Exit")->trigger();
+        QCOMPARE(program.activeWindow(), QString("frmWelcome"));
+        QCOMPARE(program.area()->subWindowList(QMdiArea::StackingOrder).last(), lesson);
+        QVERIFY(lesson->isVisible());
+    }
+
+    void restoredLessonsDoNotHideOneAnother()
+    {
+        ProgramDriver program;
+        program.choose("mnuNLine");
+        program.area()->setActiveSubWindow(program.main->subWindow("frmWelcome"));
+        program.choose("mnuScal");
+        const QPoint numberLine = program.main->subWindow("frmIntro")->pos();
+        const QPoint definitions = program.main->subWindow("frmIntro1")->pos();
+        // The second steps down and right, so the first one's title bar stays in sight.
+        QVERIFY(definitions.y() - numberLine.y() >= 15);
+        QVERIFY(definitions.x() - numberLine.x() >= 15);
+    }
+
+    void theDefinitionsCloseBoxClosesItLikeExit()
+    {
+        ProgramDriver program;
+        program.choose("mnuScal");
+        QPointer<QWidget> lesson = program.window("frmIntro1");
+        lesson->findChild<QPushButton *>("cmdStart")->click();
+        program.services.clock.advance(3);
+        program.main->subWindow("frmIntro1")->close();
+        QVERIFY(!program.main->isOpen("frmIntro1"));
+        QTRY_VERIFY(!lesson);
+        // The run went with its window.
+        QVERIFY(program.services.clock.idle());
+        QCOMPARE(program.services.clipNames(), QStringList{"v7.wav"});
     }
 };
 

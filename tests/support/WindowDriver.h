@@ -9,12 +9,22 @@
 
 namespace quorvane::testing {
 
-// One lesson or self-test window on virtual time, with its first pick of magnitudes forced to
-// (a, b), and the controls a test presses and reads, found by their names.
+// The generator's seed for a window whose picks a test does not force.
+struct Seed
+{
+    std::uint64_t value = 1;
+};
+
+// One lesson or self-test window on virtual time, with its first pick of magnitudes (up to
+// randomMax) forced to (a, b), and the controls a test presses and reads, found by their names.
 template <typename Window> struct WindowDriver
 {
-    WindowDriver(int a, int b)
-        : services(seedForMagnitudes(10, a, b)), window(std::make_unique<Window>(services.services))
+    WindowDriver(int a, int b, int randomMax = 10)
+        : services(seedForMagnitudes(randomMax, a, b)),
+          window(std::make_unique<Window>(services.services))
+    {}
+    explicit WindowDriver(Seed seed)
+        : services(seed.value), window(std::make_unique<Window>(services.services))
     {}
 
     QPushButton *button(const char *name) const

@@ -1,3 +1,4 @@
+#include "runtime/stage/ShapeRef.h"
 #include "support/ProgramDriver.h"
 #include "support/StageLook.h"
 
@@ -128,7 +129,7 @@ private slots:
         Stage &stage = look.stage();
         const QImage image = look.renderStage();
         const int expected = stage.grid().lineWidth(1);
-        const QRectF frame = stage.shape("Shape1").rect.toRectF();
+        const QRectF frame = stage.shape("Shape1").rect().toRectF();
         const auto frameMiddle = frame.center();
         // The frame's own border pixels, where no rule crosses it.
         const InkSpan left = runThrough(image, pixelAt(stage, {frame.left(), frameMiddle.y() + 90}),
