@@ -8,10 +8,17 @@ namespace quorvane {
 // How a child window of the main window opens and which frame it gets.
 struct ChildFrame
 {
+    enum class Buttons
+    {
+        // A caption only: the window is left through its own "Exit" or OK.
+        None,
+        // A close box and nothing else, for a window that must never be minimised out of reach.
+        CloseOnly,
+        // The ordinary frame: close box, window menu, minimise and maximise buttons.
+        All
+    };
     bool maximised = true;
-    // The ordinary frame: close box, window menu, minimise and maximise buttons. Without it the
-    // window has a caption only and is left through its own "Exit" or OK.
-    bool closeBox = false;
+    Buttons buttons = Buttons::None;
     // A fixed dialog frame that cannot be resized.
     bool fixedSize = false;
 };

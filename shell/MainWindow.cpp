@@ -23,10 +23,31 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
+
+// A child's frame, which reports that it closed: a closed child lingers, hidden, until its
+// deferred deletion, and must not count as open meanwhile.
+class ChildSubWindow final : public QMdiSubWindow
+{
+public:
+    explicit ChildSubWindow(std::function<void()> closed) : closed_(std::move(closed)) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted() && closed_)
+            std::exchange(closed_, nullptr)();
+    }
+
+private:
+    std::function<void()> closed_;
+};
 
 bool isShellWindow(const QString &name)
 {
@@ -123,10 +144,15 @@ bool MainWindow::isOpen(const QString &name) const
 QMdiSubWindow *MainWindow::subWindow(const QString &name) const
 {
     const auto found = children_.find(name);
-    if (found == children_.end() || !found->second)
-        return nullptr;
-    // A closed subwindow lingers, hidden, until its deferred deletion.
-    return found->second->isHidden() ? nullptr : found->second.data();
+    return found == children_.end() ? nullptr : found->second.data();
+}
+
+void MainWindow::bringIntoView(QMdiSubWindow *sub)
+{
+    if (!sub->isMinimized() && !sub->isHidden())
+        return;
+    sub->showNormal();
+    area_->setActiveSubWindow(sub);
 }
 
 QWidget *MainWindow::makeChild(const QString &name)
@@ -161,8 +187,13 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 
 void MainWindow::openChild(const QString &name)
 {
-    if (isOpen(name))
+    if (QMdiSubWindow *open = subWindow(name)) {
+        // Minimised or hidden, the directions come back into view when asked for again: the
+        // same window, nothing rebuilt.
+        if (name == QStringLiteral("frmDirect1"))
+            bringIntoView(open);
         return;
+    }
     QWidget *child = nullptr;
     try {
         child = makeChild(name);
@@ -178,9 +209,12 @@ void MainWindow::openChild(const QString &name)
         closeChild(QStringLiteral("frmWelcome"));
 
     const ChildFrame frame = childFrame(name);
-    QMdiSubWindow *sub = area_->addSubWindow(child, frameFlags(frame));
+    auto *sub = new ChildSubWindow([this, name] { children_.erase(name); });
+    sub->setWidget(child);
+    sub->setWindowFlags(frameFlags(frame));
+    area_->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (!frame.closeBox)
+    if (frame.buttons != ChildFrame::Buttons::All)
         sub->setSystemMenu(nullptr);
     connectChild(child, sub);
     children_[name] = sub;

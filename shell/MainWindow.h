@@ -54,6 +54,7 @@ private:
     void connectChild(QWidget *child, QMdiSubWindow *sub);
     QPoint clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const;
     void closeChild(const QString &name);
+    void bringIntoView(QMdiSubWindow *sub);
     void showMenusOf(QMdiSubWindow *active);
 
     Services &services_;

@@ -201,7 +201,10 @@ QRectF Stage::toPixels(const QRectF &twips) const
 
 namespace {
 
-constexpr int smallestPixelSize = 6;
+constexpr int smallestLabelPixels = 6;
+// A figure is never cut off: an absurd one (a typed &H7FFFFFFF) may end up small, but whole,
+// with its full text in the tooltip.
+constexpr int smallestFigurePixels = 4;
 
 // Whether `text` fits `box` in `font`: no word is wider than the box, and wrapping adds no line
 // that would run past its bottom. The installed faces run a little wider than the ones the
@@ -242,7 +245,9 @@ int fittedPixelSize(const QWidget &widget, QFont font, QSize size)
             return boxFits(*box, candidate, size);
         return true;
     };
-    while (font.pixelSize() > smallestPixelSize && !fits(font))
+    const int smallest =
+        qobject_cast<const QLineEdit *>(&widget) ? smallestFigurePixels : smallestLabelPixels;
+    while (font.pixelSize() > smallest && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
     return font.pixelSize();
 }

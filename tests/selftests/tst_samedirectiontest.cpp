@@ -158,6 +158,25 @@ private slots:
         QCOMPARE(f.box(6)->text(), angleError);
     }
 
+    // A percent error far too wide for its box is shown whole, from its sign on, in a smaller
+    // size, with the whole figure in its tooltip and for a screen reader.
+    void aHugeErrorShowsItsSignAndLeadingDigits()
+    {
+        Fixture f(8, 8);
+        f.newProblem();
+        f.check("&H7FFFFFFF", "0");
+        QLineEdit *error = f.box(5);
+        QCOMPARE(error->text(), QString("-13421772693.8"));
+        QVERIFY(!error->isEnabled());
+        QCOMPARE(error->cursorPosition(), 0);
+        QCOMPARE(error->toolTip(), error->text());
+        QCOMPARE(error->accessibleDescription(), error->text());
+        QVERIFY(error->font().pixelSize() < f.box(3)->font().pixelSize());
+        QVERIFY(QFontMetrics(error->font()).horizontalAdvance(error->text()) < error->width());
+        // The student's own long entry is shown from its start too.
+        QCOMPARE(f.box(1)->cursorPosition(), 0);
+    }
+
     void anEmptyBoxOnlyAsks_data()
     {
         QTest::addColumn<QString>("magnitude");

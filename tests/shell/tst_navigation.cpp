@@ -197,6 +197,33 @@ private slots:
                  QStringList({"frmWelcome", "frmVector3AT", "frmDirect1", "frmVector5AT"}));
     }
 
+    void minimisedDirectionsComeBack_data()
+    {
+        QTest::addColumn<bool>("minimise"); // or hide
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void minimisedDirectionsComeBack()
+    {
+        QFETCH(bool, minimise);
+        ProgramDriver program;
+        program.choose("mnuSameT");
+        program.menuBarItem("Directions")->trigger();
+        QMdiSubWindow *directions = program.main->subWindow("frmDirect1");
+        QWidget *screen = directions->widget();
+        if (minimise)
+            directions->showMinimized();
+        else
+            directions->hide();
+        program.area()->setActiveSubWindow(program.main->subWindow("frmVector3AT"));
+        program.menuBarItem("Directions")->trigger();
+        QCOMPARE(program.main->subWindow("frmDirect1"), directions);
+        QCOMPARE(directions->widget(), screen);
+        QVERIFY(directions->isVisible());
+        QVERIFY(!directions->isMinimized());
+        QCOMPARE(program.activeWindow(), QString("frmDirect1"));
+    }
+
     void theActiveChildsItemsStandInTheMenuBar_data()
     {
         QTest::addColumn<QString>("item");
@@ -261,34 +288,34 @@ private slots:
         QTest::addColumn<QString>("item"); // how it is opened: a main menu item or "Directions"
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("maximised");
-        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("buttons");    // none, close (the close box only) or all
         QTest::addColumn<QSize>("restoredSize"); // inside the frame, pixels at 15 twips each
         QTest::newRow("welcome") << ""
-                                 << "frmWelcome" << true << false << QSize();
+                                 << "frmWelcome" << true << "none" << QSize();
         QTest::newRow("help") << "mnuHelp"
-                              << "frmhelp" << true << true << QSize();
+                              << "frmhelp" << true << "all" << QSize();
         QTest::newRow("About") << "mnuabout"
-                               << "frmAbout" << false << false << QSize(385, 247);
+                               << "frmAbout" << false << "none" << QSize(385, 247);
         QTest::newRow("directions") << "Directions"
-                                    << "frmDirect1" << false << true << QSize(716, 380);
+                                    << "frmDirect1" << false << "close" << QSize(716, 380);
         QTest::newRow("lesson") << "mnuSame"
-                                << "frmVector3A" << true << false << QSize();
+                                << "frmVector3A" << true << "none" << QSize();
         QTest::newRow("self test") << "mnuSameT"
-                                   << "frmVector3AT" << true << false << QSize();
+                                   << "frmVector3AT" << true << "none" << QSize();
         // Stage windows that open restored are sized by their layout (next test).
         QTest::newRow("number line") << "mnuNLine"
-                                     << "frmIntro" << false << false << QSize();
+                                     << "frmIntro" << false << "none" << QSize();
         QTest::newRow("definitions") << "mnuScal"
-                                     << "frmIntro1" << false << true << QSize();
+                                     << "frmIntro1" << false << "all" << QSize();
         QTest::newRow("vector positions") << "mnuVectors"
-                                          << "frmVector4A" << true << false << QSize();
+                                          << "frmVector4A" << true << "none" << QSize();
     }
     void childFramesFollowTheWindowTable()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
         QFETCH(bool, maximised);
-        QFETCH(bool, closeBox);
+        QFETCH(QString, buttons);
         QFETCH(QSize, restoredSize);
         ProgramDriver program;
         if (item == "Directions") {
@@ -301,12 +328,13 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(sub->isMaximized(), maximised);
         const Qt::WindowFlags flags = sub->windowFlags();
-        QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint) ||
-                     !flags.testFlag(Qt::CustomizeWindowHint),
-                 closeBox);
-        if (!closeBox) {
+        const bool all = !flags.testFlag(Qt::CustomizeWindowHint);
+        QCOMPARE(all, buttons == "all");
+        if (!all) {
+            QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), buttons == "close");
             QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-            QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+            // No window menu, so nothing offers to minimise it either.
             QVERIFY(!sub->systemMenu());
         }
         QVERIFY(sub->testAttribute(Qt::WA_DeleteOnClose));

@@ -20,6 +20,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace quorvane;
@@ -281,6 +282,25 @@ private slots:
         QTest::newRow("angle2.dat missing when the terms are accepted")
             << "remove angle2.dat" << QByteArray("no\r\n") << true
             << "angle2.dat: the file is missing.";
+        // Markup in a data file is quoted as it stands, never rendered.
+        QTest::newRow("angle2.dat with markup")
+            << "markup in angle2.dat" << QByteArray("yes\r\n") << false
+            << "angle2.dat: item 2 (\"<b>45</b>\") is not a number.";
+        QTest::newRow("angle2.dat with an image")
+            << "image in angle2.dat" << QByteArray("yes\r\n") << false
+            << "angle2.dat: item 1 (\"<img src=/dev/zero>\"";
+        // Files that are not ordinary files, or far too large, are refused before they are read.
+        QTest::newRow("agree.dat linked to a device")
+            << "agree.dat links to /dev/zero" << QByteArray() << false
+            << "agree.dat: this is not an ordinary file.";
+        QTest::newRow("agree.dat far too large") << "agree.dat over a megabyte" << QByteArray()
+                                                 << false << "agree.dat: the file is too large";
+        QTest::newRow("angle2.dat a named pipe")
+            << "angle2.dat is a named pipe" << QByteArray("yes\r\n") << false
+            << "angle2.dat: this is not an ordinary file.";
+        QTest::newRow("license.txt a named pipe")
+            << "license.txt is a named pipe" << QByteArray("no\r\n") << false
+            << "license.txt: this is not an ordinary file.";
     }
     void unusableStartFilesAreReportedAndEndTheProgram()
     {
@@ -297,9 +317,30 @@ private slots:
         }
         if (damage == "malformed angle2.dat")
             launch.folder.copy(QUORVANE_FIXTURES "/angles/not-a-number.dat", "angle2.dat");
+        if (damage == "markup in angle2.dat")
+            launch.folder.write("angle2.dat", "30, <b>45</b>, 60\r\n");
+        if (damage == "image in angle2.dat")
+            launch.folder.write("angle2.dat", "<img src=/dev/zero>\r\n");
+        if (damage == "agree.dat over a megabyte")
+            launch.folder.write("agree.dat", "yes\r\n" + QByteArray(1 << 20, ' '));
+#ifdef Q_OS_UNIX
+        if (damage == "agree.dat links to /dev/zero") {
+            launch.folder.remove("agree.dat");
+            QVERIFY(QFile::link("/dev/zero", launch.folder.file("agree.dat")));
+        }
+        if (damage.endsWith(" is a named pipe")) {
+            const QString name = damage.section(' ', 0, 0);
+            launch.folder.remove(name);
+            QCOMPARE(mkfifo(QFile::encodeName(launch.folder.file(name)).constData(), 0600), 0);
+        }
+#else
+        if (damage.contains("named pipe") || damage.contains("/dev/zero"))
+            QSKIP("no named pipes or devices here");
+#endif
 
         QString shown;
-        answerNextMessageBox(&shown);
+        bool plainText = false;
+        answerNextMessageBox(&shown, &plainText);
         launch.startUp->begin();
         if (accept) {
             launch.termsControl<QRadioButton>("Option1")->click();
@@ -307,6 +348,7 @@ private slots:
         }
 
         QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        QVERIFY(plainText);
         QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Ended);
         QVERIFY(launch.startUp->exitCode() != 0);
         QCOMPARE(launch.finished->count(), 1);
@@ -370,5 +412,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartUpTest)
+// A start-up that blocks (a named pipe opened, a device read to its end) shows as a failure
+// within a short time, not as a test run that never ends.
+int main(int argc, char *argv[])
+{
+    qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
+    QApplication app(argc, argv);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

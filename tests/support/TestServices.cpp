@@ -42,13 +42,15 @@ std::uint64_t seedForMagnitudes(int randomMax, int a, int b)
     throw std::runtime_error("no seed gives these magnitudes");
 }
 
-void answerNextMessageBox(QString *text)
+void answerNextMessageBox(QString *text, bool *plainText)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text, plainText] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             *text = box->text();
+            if (plainText)
+                *plainText = box->textFormat() == Qt::PlainText;
             box->accept();
             poll->deleteLater();
         }

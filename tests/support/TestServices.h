@@ -33,7 +33,7 @@ struct TestServices
 std::uint64_t seedForMagnitudes(int randomMax, int a, int b);
 
 // Closes the next message box that opens (from a handler about to run) and returns its text
-// through `text` once it has been seen.
-void answerNextMessageBox(QString *text);
+// through `text` once it has been seen, and whether it was shown as plain text.
+void answerNextMessageBox(QString *text, bool *plainText = nullptr);
 
 } // namespace quorvane::testing

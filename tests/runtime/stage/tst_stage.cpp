@@ -1,5 +1,6 @@
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/CaptionBar.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Stage.h"
 #include "runtime/stage/Tables.h"
@@ -16,6 +17,13 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace quorvane;
 
@@ -398,6 +406,100 @@ private slots:
         clock.advance(1);
         QVERIFY(caption.isHidden());
     }
+
+    // A script is the program's own file, but shown as it stands: markup is never read.
+    void scriptsAreShownAsTheyStand()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("narration"));
+        QFile script(folder.filePath("narration/v16.txt"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("<img src=/dev/zero> A <b>new</b> problem.");
+        script.close();
+        VirtualClock clock;
+        std::vector<PlayedClip> played;
+        Narrator narrator(clock, std::make_unique<RecordingPlayer>(played, clock), folder.path());
+        CaptionBar caption;
+        narrator.setCaptionLabel(&caption);
+        LessonState state;
+        const auto body = [&]() -> Task { co_await narrator.PlayClip(state, "v16.wav", 8); };
+        Task run = body();
+        run.start();
+        QCOMPARE(caption.textFormat(), Qt::PlainText);
+        QCOMPARE(caption.text(), QString("<img src=/dev/zero> A <b>new</b> problem.  (8 s)"));
+        clock.advance(8);
+        QVERIFY(run.done());
+    }
+
+    // A script that is no ordinary file, or far too large, leaves its clip without a caption;
+    // the clip still plays and the wait is as long as ever.
+    void unusableScriptsGiveNoCaption_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("far too large") << "large";
+        QTest::newRow("a folder") << "folder";
+    }
+    void unusableScriptsGiveNoCaption()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("narration"));
+        const QString path = folder.filePath("narration/v16.txt");
+        if (kind == "pipe") {
+#ifdef Q_OS_UNIX
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+            QSKIP("no named pipes here");
+#endif
+        } else if (kind == "large") {
+            QFile script(path);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray(8 * 1024 * 1024, 'a'));
+        } else {
+            QVERIFY(QDir(folder.path()).mkpath("narration/v16.txt"));
+        }
+        VirtualClock clock;
+        std::vector<PlayedClip> played;
+        Narrator narrator(clock, std::make_unique<RecordingPlayer>(played, clock), folder.path());
+        QLabel caption;
+        caption.hide();
+        narrator.setCaptionLabel(&caption);
+        LessonState state;
+        const auto body = [&]() -> Task { co_await narrator.PlayClip(state, "v16.wav", 8); };
+        Task run = body();
+        run.start();
+        QCOMPARE(played.size(), std::size_t(1));
+        QVERIFY(caption.isHidden());
+        clock.advance(7.9);
+        QVERIFY(!run.done());
+        clock.advance(0.1);
+        QVERIFY(run.done());
+    }
+
+#ifdef Q_OS_UNIX
+    // The sound player is never given a clip that is not an ordinary file: a named pipe would
+    // hold its loader in the opening for ever, and the program could not end.
+    void clipThatIsNoOrdinaryFileIsNeverOpened()
+    {
+        QTemporaryDir folder;
+        const QByteArray pipe = QFile::encodeName(folder.filePath("v16.wav"));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        {
+            std::unique_ptr<ClipPlayer> player = makeSoundEffectPlayer();
+            player->play(folder.filePath("v16.wav"));
+            QTest::qWait(300);
+            // A writer can open a pipe without waiting only while a reader holds it open.
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            const int error = errno;
+            if (writer >= 0)
+                ::close(writer); // lets a stuck reader go, so the test ends either way
+            QCOMPARE(writer, -1);
+            QCOMPARE(error, ENXIO);
+            player->stop();
+        }
+    }
+#endif
 
     void cancelledNarrationClearsItsCaption()
     {
