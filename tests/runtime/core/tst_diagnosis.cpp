@@ -1,0 +1,146 @@
+#include "runtime/core/Diagnosis.h"
+
+#include <QTest>
+
+using namespace quorvane;
+
+Q_DECLARE_METATYPE(quorvane::Mistake)
+Q_DECLARE_METATYPE(quorvane::ProblemKind)
+
+// The likely mistake named after a check: each rule on its own case, and near misses on both
+// sides of each tolerance.
+class DiagnosisTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesTheLikelyMistake_data()
+    {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("direction");
+        QTest::addColumn<double>("answerMagnitude");
+        QTest::addColumn<double>("answerDirection");
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<double>("difference");
+        QTest::addColumn<Mistake>("mistake");
+
+        const auto angle = ProblemKind::AtAnAngle;
+        const auto same = ProblemKind::SameDirection;
+        const auto opposite = ProblemKind::OppositeDirection;
+        // 6 and 6 at 90 degrees: 8.485 at 45.02 degrees, shown cut as 8.48 and 45.02.
+        const double r = 8.48528;
+        QTest::newRow("exact") << angle << r << 45.02 << r << 45.02 << 12.0 << 0.0
+                               << Mistake::Correct;
+        QTest::newRow("cut answer")
+            << angle << 8.4 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("magnitude 2 % over")
+            << angle << r * 1.0199 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("magnitude just past 2 %")
+            << angle << r * 1.0201 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("magnitude just under 2 % short")
+            << angle << r * 0.9801 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("magnitude past 2 % short")
+            << angle << r * 0.9799 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("direction 2 degrees off")
+            << angle << r << 47.02 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("direction past 2 degrees")
+            << angle << r << 47.1 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("direction under by 2")
+            << angle << r << 43.02 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+
+        // 5 and 1 at 150 degrees: 4.17 at 143.12 degrees.
+        QTest::newRow("180 less the answer") << angle << 4.17 << 36.88 << 4.17 << 143.12 << 6.0
+                                             << 4.0 << Mistake::SupplementaryDirection;
+        QTest::newRow("the answer less 180") << angle << 4.17 << -36.88 << 4.17 << 143.12 << 6.0
+                                             << 4.0 << Mistake::SupplementaryDirection;
+        QTest::newRow("supplement, 2 degrees off") << angle << 4.17 << 38.8 << 4.17 << 143.12 << 6.0
+                                                   << 4.0 << Mistake::SupplementaryDirection;
+        QTest::newRow("supplement past 2 degrees")
+            << angle << 4.17 << 39.0 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+        QTest::newRow("supplement, magnitude wrong")
+            << angle << 5.0 << 36.88 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+
+        // 7 and 3 in opposite directions: 4 at 0 degrees.
+        QTest::newRow("opposite: added") << opposite << 10.0 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0
+                                         << Mistake::AddedOppositeMagnitudes;
+        QTest::newRow("opposite: added, within 2 %")
+            << opposite << 10.19 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0
+            << Mistake::AddedOppositeMagnitudes;
+        QTest::newRow("opposite: past 2 % of the sum")
+            << opposite << 10.21 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+        QTest::newRow("opposite: 180 for 0") << opposite << 4.0 << 180.0 << 4.0 << 0.0 << 10.0
+                                             << 4.0 << Mistake::SupplementaryDirection;
+        QTest::newRow("same: the sum is right")
+            << same << 10.0 << 0.0 << 10.0 << 0.0 << 10.0 << 4.0 << Mistake::Correct;
+        QTest::newRow("same: subtracted") << same << 4.0 << 0.0 << 10.0 << 0.0 << 10.0 << 4.0
+                                          << Mistake::SubtractedSameMagnitudes;
+        QTest::newRow("same: subtracted, within 2 %") << same << 4.07 << 0.0 << 10.0 << 0.0 << 10.0
+                                                      << 4.0 << Mistake::SubtractedSameMagnitudes;
+        QTest::newRow("same: past 2 % of the difference")
+            << same << 4.09 << 0.0 << 10.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+        QTest::newRow("opposite: the difference is no mistake named")
+            << opposite << 4.0 << 5.0 << 4.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+        QTest::newRow("angle: the sum of the lengths")
+            << angle << 12.0 << 45.0 << r << 45.02 << 12.0 << 0.0
+            << Mistake::SummedLengthsAtAnAngle;
+        QTest::newRow("angle: within 2 % of the sum")
+            << angle << 12.0 * 1.0199 << 45.0 << r << 45.02 << 12.0 << 0.0
+            << Mistake::SummedLengthsAtAnAngle;
+        QTest::newRow("angle: past 2 % of the sum")
+            << angle << 12.0 * 1.0201 << 45.0 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("same: the sum is no mistake there")
+            << same << 10.0 << 3.0 << 10.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+
+        QTest::newRow("radians") << angle << 8.0 << 0.78 << r << 45.02 << 12.0 << 0.0
+                                 << Mistake::RadiansForDegrees;
+        QTest::newRow("radians, magnitude right too")
+            << angle << r << 0.79 << r << 45.02 << 12.0 << 0.0 << Mistake::RadiansForDegrees;
+        QTest::newRow("radians past 2 degrees")
+            << angle << 8.0 << 0.83 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("a small answer is no radians")
+            << angle << 8.0 << 0.0 << r << 1.5 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("the sum before radians") << angle << 12.0 << 0.78 << r << 45.02 << 12.0
+                                                << 0.0 << Mistake::SummedLengthsAtAnAngle;
+        QTest::newRow("nothing typed")
+            << angle << 0.0 << 0.0 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("beyond every rule")
+            << angle << 3.0 << 120.0 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+    }
+    void namesTheLikelyMistake()
+    {
+        QFETCH(ProblemKind, kind);
+        QFETCH(double, magnitude);
+        QFETCH(double, direction);
+        QFETCH(double, answerMagnitude);
+        QFETCH(double, answerDirection);
+        QFETCH(double, sum);
+        QFETCH(double, difference);
+        QFETCH(Mistake, mistake);
+        const CheckFacts facts{kind, magnitude, direction, answerMagnitude, answerDirection,
+                               sum,  difference};
+        QCOMPARE(Diagnose(facts), mistake);
+    }
+
+    void everyMistakeHasItsText()
+    {
+        QCOMPARE(FeedbackText(Mistake::None), QString());
+        QCOMPARE(FeedbackText(Mistake::Correct), QString("Correct."));
+        QCOMPARE(FeedbackText(Mistake::SupplementaryDirection),
+                 QString("Your direction is the supplement of the right one: check which side of "
+                         "the vertical the resultant points to."));
+        QCOMPARE(
+            FeedbackText(Mistake::AddedOppositeMagnitudes),
+            QString("You added the magnitudes; for opposite directions take their difference."));
+        QCOMPARE(FeedbackText(Mistake::SubtractedSameMagnitudes),
+                 QString("You subtracted the magnitudes; for the same direction add them."));
+        QCOMPARE(FeedbackText(Mistake::SummedLengthsAtAnAngle),
+                 QString("A + B is only the sum of the lengths; at an angle the resultant is "
+                         "shorter."));
+        QCOMPARE(FeedbackText(Mistake::RadiansForDegrees),
+                 QString("Your direction looks like radians; the answer is in degrees."));
+    }
+};
+
+QTEST_MAIN(DiagnosisTest)
+#include "tst_diagnosis.moc"
