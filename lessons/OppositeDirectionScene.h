@@ -5,6 +5,7 @@
 #include "runtime/stage/Services.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
+#include "runtime/stage/ValueScale.h"
 
 namespace quorvane {
 
@@ -18,6 +19,9 @@ public:
     static constexpr double rowA = 3500;
     static constexpr double rowB = 4000;
     static constexpr double rowResultant = 5000;
+    // A self test draws the student's answer on a row of its own, just under the resultant.
+    static constexpr double rowStudent = rowResultant + 500;
+    static QPointF studentArrowTail() { return {zeroX(ScaleRange::MinusTenToTen), rowStudent}; }
 
     // `table` places the vector table; its rules include the column rules Line3(3) and Line3(7).
     OppositeDirectionScene(StageWindow &window, Services &services, const VectorTableLayout &table);

@@ -4,6 +4,7 @@
 #include "runtime/stage/Arrow.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
+#include "runtime/stage/ValueScale.h"
 
 namespace quorvane {
 
@@ -16,6 +17,9 @@ public:
     static constexpr double rowA = 3000;
     static constexpr double rowB = 4000;
     static constexpr double rowResultant = 5000;
+    // A self test draws the student's answer on a row of its own, just under the resultant.
+    static constexpr double rowStudent = rowResultant + 500;
+    static QPointF studentArrowTail() { return {zeroX(ScaleRange::ZeroToTwenty), rowStudent}; }
 
     explicit SameDirectionScene(StageWindow &window);
 

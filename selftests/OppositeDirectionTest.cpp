@@ -45,7 +45,8 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label14"), {7680, 480, 373
 OppositeDirectionTest::OppositeDirectionTest(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector5AT"),
                   QStringLiteral("Testing Vectors In Opposite Directions"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout), answers_(stage(), answerLayout)
+      scene_(*this, services, tableLayout), answers_(stage(), answerLayout),
+      review_(stage(), answers_)
 {
     stage().addLabel(QStringLiteral("Label6"), {3240, 0, 6375, 375},
                      QStringLiteral("Vectors In The Opposite Directions Self Test"), headingFont(),
@@ -72,6 +73,7 @@ OppositeDirectionTest::OppositeDirectionTest(Services &services, QWidget *parent
 
 Task OppositeDirectionTest::newProblem()
 {
+    review_.clear();
     co_await PlayClip(QStringLiteral("v16.wav"), 8);
     checkButton_->setEnabled(true);
     answers_.clear();
@@ -106,6 +108,10 @@ Task OppositeDirectionTest::showSolution()
     co_await pause(0.1);
     co_await scene_.slideDown();
     scene_.showResultant();
+    review_.show({ProblemKind::OppositeDirection, state_.measuredMag,
+                  TextValue(answers_.measuredAngle()->text()), std::abs(state_.answerMag),
+                  state_.answerAngle, state_.magA + state_.magB, std::abs(state_.answerMag)},
+                 OppositeDirectionScene::studentArrowTail());
 }
 
 void OppositeDirectionTest::grade()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessons/OppositeDirectionScene.h"
+#include "runtime/stage/AnswerReview.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
 
@@ -24,6 +25,7 @@ private:
 
     OppositeDirectionScene scene_;
     AnswerTable answers_;
+    AnswerReview review_;
     QPushButton *newButton_ = nullptr;
     QPushButton *checkButton_ = nullptr;
 };

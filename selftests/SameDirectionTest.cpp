@@ -45,7 +45,8 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 421
 SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector3AT"),
                   QStringLiteral("Testing Vectors in Same Direction"), {11880, 7785}, parent),
-      scene_(*this), table_(stage(), tableLayout), answers_(stage(), answerLayout)
+      scene_(*this), table_(stage(), tableLayout), answers_(stage(), answerLayout),
+      review_(stage(), answers_)
 {
     stage().addLabel(QStringLiteral("Label6"), {2160, 0, 7215, 495},
                      QStringLiteral("Vectors In The Same Direction - Self Test"), headingFont(),
@@ -83,6 +84,7 @@ void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &
 
 Task SameDirectionTest::newProblem()
 {
+    review_.clear();
     co_await PlayClip(QStringLiteral("v16.wav"), 8);
     checkButton_->setEnabled(true);
     answers_.clear();
@@ -139,6 +141,10 @@ Task SameDirectionTest::showSolution()
 
     scene_.resultant().show();
     writeTable(NumberText(state_.answerMag), QStringLiteral("0 "));
+    const double sum = state_.magA + state_.magB;
+    review_.show({ProblemKind::SameDirection, state_.measuredMag, state_.measuredAngle, sum, 0, sum,
+                  std::abs(state_.magA - state_.magB)},
+                 SameDirectionScene::studentArrowTail());
     checkButton_->setEnabled(false);
     newButton_->setEnabled(true);
 }

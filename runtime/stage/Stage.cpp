@@ -80,6 +80,13 @@ bool isGuide(const StageLine &line)
     return line.style != Qt::SolidLine && line.width <= 1;
 }
 
+int paintLayer(const StageLine &line)
+{
+    if (isGuide(line))
+        return 0;
+    return line.underneath ? 1 : 2;
+}
+
 // Paints the stage's lines and shapes; transparent to the mouse so the widgets below and above
 // it work as usual.
 class StageOverlay final : public QWidget
@@ -101,9 +108,9 @@ protected:
             if (shape.visible)
                 paintShape(painter, grid, shape);
         }
-        for (const bool guides : {true, false}) {
+        for (const int layer : {0, 1, 2}) {
             for (const StageLine &line : stage_->lines_) {
-                if (line.visible && isGuide(line) == guides)
+                if (line.visible && paintLayer(line) == layer)
                     paintLine(painter, grid, line);
             }
         }

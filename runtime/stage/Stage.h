@@ -32,11 +32,15 @@ struct StageLine
     double width = 1;
     Qt::PenStyle style = Qt::SolidLine;
     bool visible = true;
+    // Painted beneath the arrows whenever it was added (a student's answer beside the solution).
+    bool underneath = false;
 };
 
 // Thin dotted or dashed lines are guides and markers: they are painted beneath every other line,
 // so no arrow is ever crossed by one.
 bool isGuide(const StageLine &line);
+// The order lines are painted in, lowest first; lines of one layer in the order they were added.
+int paintLayer(const StageLine &line);
 
 // A drawn rectangle or circle outline.
 struct StageShape

@@ -1,5 +1,6 @@
 #include "runtime/stage/Tables.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace quorvane {
@@ -61,6 +62,17 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
         {layout.magError, "Percent error of your magnitude"},
         {layout.angleError, "Percent error of your angle"},
     }};
+    TwipRect feedback = layout.feedback;
+    if (feedback.width <= 0) {
+        const TwipRect &panel = layout.panel.rect;
+        feedback = {panel.left, panel.top + panel.height + 120, panel.width, 900};
+    }
+    feedback_ = stage.addLabel(QStringLiteral("Feedback"), feedback, QString(), figureFont,
+                               colours::lightYellow, Qt::AlignHCenter | Qt::AlignVCenter);
+    feedback_->setAccessibleDescription(QStringLiteral("Feedback on your answer"));
+    feedback_->setMargin(4);
+    feedback_->hide();
+
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         boxes_[index] = stage.addTextBox(
             QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber), boxes[index].first,
@@ -84,6 +96,16 @@ void AnswerTable::setResultsEnabled(bool enabled)
 {
     for (std::size_t index = 2; index < boxes_.size(); ++index)
         boxes_[index]->setEnabled(enabled);
+}
+
+void AnswerTable::showFeedback(const QString &text)
+{
+    feedback_->setCaption(text);
+    feedback_->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        QAccessibleEvent said(feedback_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&said);
+    }
 }
 
 bool AnswerTable::inputMissing() const

@@ -75,6 +75,8 @@ struct AnswerTableLayout
     // Text1 .. Text6 in the usual order: measured, answer and error of the magnitude and angle.
     TwipRect measuredMag, measuredAngle, answerMag, answerAngle, magError, angleError;
     int firstBoxNumber = 1; // the boxes are named Text<n> from this number on
+    // The line of feedback after a check; by default just under the panel, as wide as it.
+    TwipRect feedback = {};
 };
 
 // The answer table of a self test: what the student typed, the answer and the percent errors.
@@ -92,6 +94,10 @@ public:
     QLineEdit *angleError() const { return boxes_[5]; }
 
     void clear();
+    // The line under the table that names the likely mistake after a check; a screen reader
+    // reads it out as it appears. Empty text hides it.
+    void showFeedback(const QString &text);
+    StageLabel *feedback() const { return feedback_; }
     // The student's two boxes, and the four the program fills.
     void setInputEnabled(bool enabled);
     void setResultsEnabled(bool enabled);
@@ -100,6 +106,7 @@ public:
 
 private:
     std::array<QLineEdit *, 6> boxes_{};
+    StageLabel *feedback_ = nullptr;
 };
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace quorvane;
@@ -56,6 +57,8 @@ private slots:
     void grades();
     void emptyEntryOnlyShowsTheMessage_data();
     void emptyEntryOnlyShowsTheMessage();
+    void theStudentsAnswerIsShownAndExplained_data();
+    void theStudentsAnswerIsShownAndExplained();
     void newProblemDuringItsClipStartsOver();
     void newProblemDuringTheCheckCancelsIt();
     void closingDuringARunStopsIt_data();
@@ -298,6 +301,59 @@ void OppositeDirectionSelfTest::emptyEntryOnlyShowsTheMessage()
     for (int number = 3; number <= 6; ++number)
         QVERIFY(test.box(number)->text().isEmpty());
     QCOMPARE(test.line3(0).p1(), tailA);
+}
+
+// The student's arrow starts at the scale's zero on its own row under the resultant and points
+// the way the student typed; the likely mistake is named, and the next problem clears both.
+void OppositeDirectionSelfTest::theStudentsAnswerIsShownAndExplained_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("magnitude");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<double>("tipOffset"); // from zero along the row; 0 when nothing is drawn
+    QTest::addColumn<QString>("feedback");
+    QTest::newRow("right, to the right") << 7 << 3 << "4"
+                                         << "0" << 2000.0 << "Correct.";
+    QTest::newRow("right, to the left") << 3 << 7 << "4"
+                                        << "180" << -2000.0 << "Correct.";
+    QTest::newRow("reversed") << 3 << 7 << "4"
+                              << "0" << 2000.0
+                              << "Your direction is the supplement of the right one: check which "
+                                 "side of the vertical the resultant points to.";
+    QTest::newRow("sum") << 7 << 3 << "10"
+                         << "0" << 5000.0
+                         << "You added the magnitudes; for opposite directions take their "
+                            "difference.";
+    QTest::newRow("zero") << 7 << 3 << "0"
+                          << "0" << 0.0 << "";
+}
+
+void OppositeDirectionSelfTest::theStudentsAnswerIsShownAndExplained()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, magnitude);
+    QFETCH(QString, angle);
+    QFETCH(double, tipOffset);
+    QFETCH(QString, feedback);
+    SelfTest test(a, b);
+    test.showProblem();
+    test.answer(magnitude, angle);
+    test.services.clock.runUntilIdle();
+
+    const QPointF tail = OppositeDirectionScene::studentArrowTail();
+    QCOMPARE(test.feedback(), feedback);
+    QCOMPARE(test.studentArrow().visible(), tipOffset != 0);
+    if (tipOffset != 0) {
+        QCOMPARE(test.studentArrow().p1(), tail);
+        QVERIFY(std::abs(test.studentArrow().x2() - (tail.x() + tipOffset)) <= 3);
+        QVERIFY(std::abs(test.studentArrow().y2() - tail.y()) <= 3);
+        QVERIFY(tail.y() > OppositeDirectionScene::rowResultant);
+    }
+    test.button("Command6")->click();
+    QVERIFY(!test.studentArrow().visible());
+    QCOMPARE(test.feedback(), QString());
 }
 
 void OppositeDirectionSelfTest::newProblemDuringItsClipStartsOver()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace quorvane;
@@ -223,6 +224,54 @@ private slots:
         f.services.clock.runUntilIdle();
         QCOMPARE(f.line3(4).p2(), QPointF(4460, 4000));
         QCOMPARE(f.states(), QString("N-------"));
+    }
+
+    // After the solution the student's own answer lies on its own row under the resultant, and
+    // the likely mistake is named; the next problem takes both away.
+    void theStudentsAnswerIsShownAndExplained_data()
+    {
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<double>("tipX"); // 0 when no arrow is drawn
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("right") << "7"
+                               << "0" << 960.0 + 3500 << "Correct.";
+        QTest::newRow("cut answer") << "6.9"
+                                    << "0" << 960.0 + 3450 << "Correct.";
+        QTest::newRow("difference") << "1"
+                                    << "0" << 960.0 + 500
+                                    << "You subtracted the magnitudes; for the same direction "
+                                       "add them.";
+        QTest::newRow("near miss") << "6.5"
+                                   << "0" << 960.0 + 3250 << "";
+        QTest::newRow("letters") << "seven"
+                                 << "0" << 0.0 << "";
+        QTest::newRow("negative") << "-7"
+                                  << "0" << 0.0 << "";
+    }
+    void theStudentsAnswerIsShownAndExplained()
+    {
+        QFETCH(QString, magnitude);
+        QFETCH(QString, angle);
+        QFETCH(double, tipX);
+        QFETCH(QString, feedback);
+        Fixture f(3, 4);
+        f.newProblem();
+        QVERIFY(!f.studentArrow().visible());
+        f.check(magnitude, angle);
+        QCOMPARE(f.feedback(), feedback);
+        QCOMPARE(f.studentArrow().visible(), tipX > 0);
+        if (tipX > 0) {
+            QCOMPARE(f.studentArrow().p1(), QPointF(960, 5500));
+            QVERIFY(std::abs(f.studentArrow().x2() - tipX) <= 3);
+            QCOMPARE(f.studentArrow().y2(), 5500.0);
+        }
+        // The figures of the check are the same as without the review.
+        QCOMPARE(f.box(3)->text(), QString(" 7"));
+
+        f.button("cmdNew")->click();
+        QVERIFY(!f.studentArrow().visible());
+        QCOMPARE(f.feedback(), QString());
     }
 
     void newProblemDuringItsClipStartsAfresh()

@@ -41,6 +41,14 @@ template <typename Window> struct WindowDriver
     }
     LineRef line3(int index) const { return window->stage().line(QStringLiteral("Line3"), index); }
     void press(const char *name) const { button(name)->click(); }
+    // What a self test shows after a check besides its figures: the student's arrow and the
+    // feedback line (empty while hidden).
+    LineRef studentArrow() const { return window->stage().line(QStringLiteral("StudentArrow"), 0); }
+    QString feedback() const
+    {
+        const auto *label = window->template findChild<StageLabel *>("Feedback");
+        return label->isVisibleTo(window.get()) ? label->caption() : QString();
+    }
 
     // Presses a button and lets virtual time pass until the window's run has ended; returns how
     // long the run took.

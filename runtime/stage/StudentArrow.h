@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/stage/Stage.h"
+
+#include <QPointF>
+#include <array>
+
+class QWidget;
+
+namespace quorvane {
+
+// The student's own answer drawn beside the solution: a grey, dashed arrow from the resultant's
+// tail with the typed magnitude and direction, beneath the red resultant. An answer too long for
+// the stage stops at its edge under a double head that says it goes further. A magnitude that is
+// not a positive number draws nothing.
+class StudentArrow
+{
+public:
+    explicit StudentArrow(Stage &stage);
+
+    // `degrees` above the +x direction, from `tail`, 500 twips a unit like every arrow.
+    void show(QPointF tail, double magnitude, double degrees);
+    void hide();
+
+    bool visible() const { return shaft().visible(); }
+    bool clipped() const { return clipped_; }
+    // Where the arrow's tip is drawn (at the stage's edge when clipped).
+    QPointF drawnTip() const { return shaft().p2(); }
+    LineRef shaft() const { return lines_[0]; }
+
+private:
+    Stage &stage_;
+    std::array<LineRef, 5> lines_; // shaft, head, and the second head of a clipped arrow
+    QWidget *description_ = nullptr;
+    bool clipped_ = false;
+};
+
+} // namespace quorvane

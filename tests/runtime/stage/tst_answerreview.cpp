@@ -1,0 +1,170 @@
+#include "runtime/stage/AnswerReview.h"
+#include "runtime/stage/StageLabel.h"
+#include "runtime/stage/Tables.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace quorvane;
+
+namespace {
+
+const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
+                                     {QStringLiteral("Shape4"), {5520, 720, 3735, 1695}},
+                                     {QStringLiteral("Label13"), {6480, 840, 735, 375}},
+                                     {QStringLiteral("Label12"), {7320, 840, 735, 375}},
+                                     {QStringLiteral("Label10"), {8160, 840, 855, 375}},
+                                     {QStringLiteral("Label3"), {5640, 1320, 735, 375}},
+                                     {QStringLiteral("Label2"), {5640, 1920, 735, 375}},
+                                     {6480, 1320, 735, 375},
+                                     {6480, 1920, 735, 375},
+                                     {7320, 1320, 735, 375},
+                                     {7320, 1920, 735, 405},
+                                     {8160, 1320, 735, 375},
+                                     {8160, 1920, 735, 405}};
+
+const QPointF tail(2000, 5000);
+
+struct Review
+{
+    Stage stage{{11880, 7785}, colours::peach};
+    AnswerTable answers{stage, answerLayout};
+    AnswerReview review{stage, answers};
+
+    Review()
+    {
+        stage.resize(792, 519);
+        stage.show();
+    }
+    int visibleStudentLines()
+    {
+        int count = 0;
+        for (int index = 0; index < 5; ++index)
+            count += stage.line(QStringLiteral("StudentArrow"), index).visible() ? 1 : 0;
+        return count;
+    }
+};
+
+CheckFacts angleFacts(double typedMagnitude, double typedDirection)
+{
+    return {ProblemKind::AtAnAngle, typedMagnitude, typedDirection, 5, 36.87, 7, 1};
+}
+
+} // namespace
+
+class AnswerReviewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theArrowShowsTheTypedAnswer_data()
+    {
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("along +x") << 6.5 << 0.0;
+        QTest::newRow("up") << 3.0 << 90.0;
+        QTest::newRow("up and left") << 4.99 << 136.88;
+        QTest::newRow("left") << 2.0 << 180.0;
+        QTest::newRow("below the axis") << 1.5 << 300.0;
+    }
+    void theArrowShowsTheTypedAnswer()
+    {
+        QFETCH(double, magnitude);
+        QFETCH(double, degrees);
+        Review r;
+        r.review.show(angleFacts(magnitude, degrees), tail);
+        const double radians = degrees * std::numbers::pi / 180;
+        const QPointF expected = tail + QPointF(500 * magnitude * std::cos(radians),
+                                                -500 * magnitude * std::sin(radians));
+        const QPointF tip = r.review.arrow().drawnTip();
+        QVERIFY2(std::hypot(tip.x() - expected.x(), tip.y() - expected.y()) <= 3,
+                 qPrintable(QStringLiteral("tip (%1, %2)").arg(tip.x()).arg(tip.y())));
+        QCOMPARE(r.review.arrow().shaft().p1(), tail);
+        QVERIFY(!r.review.arrow().clipped());
+        QCOMPARE(r.visibleStudentLines(), 3); // shaft and one head
+        const StageLine &shaft = r.review.arrow().shaft().get();
+        QCOMPARE(shaft.style, Qt::DashLine);
+        QVERIFY(shaft.underneath);
+        QCOMPARE(shaft.colour.red(), shaft.colour.blue()); // grey
+    }
+
+    // Too long for the stage: stopped inside its edge, with a second head saying "further".
+    void aLongAnswerStopsAtTheEdgeWithADoubleHead()
+    {
+        Review r;
+        r.review.show(angleFacts(1000, 0), tail);
+        QVERIFY(r.review.arrow().clipped());
+        QCOMPARE(r.visibleStudentLines(), 5);
+        const QPointF tip = r.review.arrow().drawnTip();
+        QVERIFY(tip.x() < 11880 && tip.x() > 11000);
+        QCOMPARE(tip.y(), tail.y());
+
+        r.review.show(angleFacts(1000, 90), tail);
+        QVERIFY(r.review.arrow().drawnTip().y() >= 0);
+        QVERIFY(r.review.arrow().drawnTip().y() < 500);
+    }
+
+    void nothingIsDrawnForNoPositiveNumber_data()
+    {
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("zero") << 0.0 << 30.0;
+        QTest::newRow("negative") << -4.0 << 30.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 30.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 30.0;
+        QTest::newRow("direction not a number") << 4.0 << std::numeric_limits<double>::quiet_NaN();
+    }
+    void nothingIsDrawnForNoPositiveNumber()
+    {
+        QFETCH(double, magnitude);
+        QFETCH(double, degrees);
+        Review r;
+        r.review.show(angleFacts(5, 36.87), tail);
+        r.review.show(angleFacts(magnitude, degrees), tail);
+        QCOMPARE(r.visibleStudentLines(), 0);
+        QVERIFY(!r.stage.findChild<QWidget *>(QStringLiteral("studentArrow"))->isVisible());
+    }
+
+    // The feedback line appears under the table and is announced; clearing takes both away.
+    void feedbackIsAnnouncedAndCleared()
+    {
+        Review r;
+        r.review.show(angleFacts(7, 36.87), tail);
+
+        StageLabel *feedback = r.answers.feedback();
+        QCOMPARE(feedback->caption(), FeedbackText(Mistake::SummedLengthsAtAnAngle));
+        QVERIFY(feedback->isVisible());
+        // A screen reader reads the line itself.
+        QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(feedback);
+        QVERIFY(readable);
+        QVERIFY(readable->text(QAccessible::Name).contains(feedback->caption()));
+        const QRect table = r.stage.findChild<QWidget *>(QStringLiteral("Label11"))->geometry();
+        QVERIFY(feedback->geometry().top() >= table.bottom());
+
+        auto *description = r.stage.findChild<QWidget *>(QStringLiteral("studentArrow"));
+        QVERIFY(description->isVisible());
+        QVERIFY(description->accessibleDescription().contains(QStringLiteral("7")));
+
+        r.review.clear();
+        QVERIFY(!feedback->isVisible());
+        QCOMPARE(r.visibleStudentLines(), 0);
+        QVERIFY(!description->isVisible());
+    }
+
+    // An answer no rule explains shows no feedback line, and a line from before goes away.
+    void noDiagnosisLeavesTheLineAway()
+    {
+        Review r;
+        r.review.show(angleFacts(5, 36.87), tail);
+        QVERIFY(r.answers.feedback()->isVisible());
+        r.review.show(angleFacts(3.3, 70), tail);
+        QVERIFY(!r.answers.feedback()->isVisible());
+        QCOMPARE(r.visibleStudentLines(), 3);
+    }
+};
+
+QTEST_MAIN(AnswerReviewTest)
+#include "tst_answerreview.moc"
