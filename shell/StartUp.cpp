@@ -18,13 +18,14 @@ StartUp::~StartUp() = default;
 
 QString StartUp::dataFile(const QString &name) const
 {
-    return QDir(services_.appFolder).filePath(name);
+    return DataFilePath(services_, name);
 }
 
 StartUp::Outcome StartUp::begin()
 {
     try {
-        if (!TermsAccepted(ReadAcceptance(dataFile(QStringLiteral("agree.dat"))))) {
+        if (!TermsAccepted(
+                ReadAcceptance(WritableFilePath(services_, QStringLiteral("agree.dat"))))) {
             showTerms(ReadTermsText(dataFile(QStringLiteral("license.txt"))));
             return outcome_;
         }
@@ -48,7 +49,7 @@ void StartUp::showTerms(const QString &text)
 void StartUp::accept()
 {
     try {
-        WriteAcceptance(dataFile(QStringLiteral("agree.dat")));
+        WriteAcceptance(WritableFilePath(services_, QStringLiteral("agree.dat")));
     } catch (const DataFileError &error) {
         // Not worth ending for: the student has accepted, only the record of it is lost.
         showMessage(terms_.get(),

@@ -8,6 +8,7 @@
 #include "shell/StartUp.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -21,12 +22,11 @@ int main(int argc, char *argv[])
     quorvane::SystemBeeper beeper;
     quorvane::RandomSource random;
     quorvane::AngleTable angles;
-    quorvane::Services services{random,
-                                beeper,
-                                angles,
-                                clock,
-                                quorvane::makeSoundEffectPlayer,
-                                QCoreApplication::applicationDirPath()};
+    const quorvane::ProgramFolders folders = quorvane::FindProgramFolders(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    quorvane::Services services{
+        random, beeper, angles, clock, quorvane::makeSoundEffectPlayer, folders.data, folders.user};
 
     quorvane::StartUp startUp(services);
     // Queued, so an end decided before the event loop runs still ends it.

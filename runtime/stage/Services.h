@@ -10,8 +10,8 @@
 namespace quorvane {
 
 // What is truly program-wide, handed to every window by reference: the one random generator,
-// the beeper, the angle table, the clock, how to make a narration player, and the application
-// folder the data files live in.
+// the beeper, the angle table, the clock, how to make a narration player, the folder the shipped
+// data files live in, and the folder of the files the program writes (empty: the same folder).
 struct Services
 {
     RandomSource &random;
@@ -20,10 +20,27 @@ struct Services
     Clock &clock;
     ClipPlayerFactory makePlayer;
     QString appFolder;
+    QString userFolder = {};
 };
 
-// A data file of the application folder by name.
+// Where the program's files are. Run from its build folder, the data lies beside the executable
+// and is written there. Installed, the shipped data lies read-only under the prefix
+// (<prefix>/share/quorvane beside <prefix>/bin) and what the program writes lives in the user's
+// own data folder.
+struct ProgramFolders
+{
+    QString data;
+    QString user;
+};
+ProgramFolders FindProgramFolders(const QString &executableFolder, const QString &userDataFolder);
+
+// A shipped data file by name.
 QString DataFilePath(const Services &services, const QString &name);
+
+// A file the program writes (agree.dat, good.dat). Where the user's folder is apart from the
+// shipped data, the user's copy is made from the shipped one on first use; a copy that cannot be
+// made leaves the path to a missing file, which the reader then reports by name.
+QString WritableFilePath(const Services &services, const QString &name);
 
 // Reads angle2.dat again into the program's angle table, as the angle windows do when they
 // open. Throws DataFileError and leaves the table as it was when the file cannot be used.

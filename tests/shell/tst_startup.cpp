@@ -199,6 +199,30 @@ private slots:
         QVERIFY(!again.termsWindow());
     }
 
+    // Installed, the shipped folder is read-only: the acceptance is kept in the user's own folder,
+    // seeded from the shipped agree.dat, and the shipped copy stays as it was.
+    void anInstalledProgramKeepsTheAcceptanceInTheUsersFolder()
+    {
+        Launch launch("no\r\n");
+        QTemporaryDir home;
+        const QString own = QDir(home.path()).filePath("Quorvane");
+        launch.services.services.userFolder = own;
+        QFile::setPermissions(launch.folder.file("agree.dat"), QFileDevice::ReadOwner);
+        launch.startUp->begin();
+        QVERIFY(launch.terms());
+        launch.termsControl<QRadioButton>("Option1")->click();
+        launch.termsControl<QPushButton>("Command1")->click();
+
+        QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Running);
+        QFile saved(QDir(own).filePath("agree.dat"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("yes\r\n"));
+        QCOMPARE(launch.folder.read("agree.dat"), QByteArray("no\r\n"));
+
+        StartUp again(launch.services.services);
+        QCOMPARE(again.begin(), StartUp::Outcome::Running);
+    }
+
     void anythingButAcceptanceEndsTheProgram_data()
     {
         QTest::addColumn<QString>("option"); // option button chosen first, if any
