@@ -60,6 +60,7 @@ OppositeDirectionTest::OppositeDirectionTest(Services &services, QWidget *parent
     connect(newButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
     connect(checkButton_, &QPushButton::clicked, this, &OppositeDirectionTest::checkAnswer);
+    checkOnEnter(checkButton_);
     addDirectionsMenu();
     addExitMenu();
 

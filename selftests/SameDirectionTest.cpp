@@ -58,6 +58,7 @@ SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
     connect(newButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
     connect(checkButton_, &QPushButton::clicked, this, &SameDirectionTest::checkAnswer);
+    checkOnEnter(checkButton_);
     addDirectionsMenu();
     addExitMenu();
 

@@ -2,6 +2,8 @@
 
 #include "runtime/stage/Stage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -19,11 +21,29 @@ constexpr QSizeF clientTwips{9330, 8070};
 
 } // namespace
 
+namespace {
+
+// A plain top-level widget reaches assistive technology as an untitled client area; the terms
+// window is a dialog the student must answer, and is announced as one with its title.
+QAccessibleInterface *termsWindowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quorvane::TermsWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
 TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       termsText_(termsText)
 {
+    static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(termsWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsDialog);
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
     auto *layout = new QVBoxLayout(this);

@@ -49,4 +49,12 @@ bool hasStageWindow(const QString &name)
     return catalog().contains(name);
 }
 
+QStringList stageWindowNames()
+{
+    QStringList names;
+    for (const auto &entry : catalog())
+        names.append(entry.first);
+    return names;
+}
+
 } // namespace quorvane

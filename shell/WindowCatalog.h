@@ -3,6 +3,7 @@
 #include "runtime/stage/Services.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace quorvane {
@@ -11,5 +12,7 @@ namespace quorvane {
 // for a window this build does not have; the main window disables its menu item.
 QWidget *makeStageWindow(const QString &name, Services &services, QWidget *parent = nullptr);
 bool hasStageWindow(const QString &name);
+// The names of every lesson and self-test window, in name order.
+QStringList stageWindowNames();
 
 } // namespace quorvane

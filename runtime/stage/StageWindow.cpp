@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -56,6 +58,16 @@ Arrow StageWindow::arrow(int shaftIndex, int headIndex)
 {
     return Arrow(stage_->line(QStringLiteral("Line3"), shaftIndex),
                  stage_->line(QStringLiteral("Line3"), headIndex));
+}
+
+void StageWindow::checkOnEnter(QPushButton *check)
+{
+    for (QLineEdit *box : stage().findChildren<QLineEdit *>()) {
+        connect(box, &QLineEdit::returnPressed, check, [box, check] {
+            if (!box->isReadOnly() && check->isEnabled() && !check->isHidden())
+                check->click();
+        });
+    }
 }
 
 void StageWindow::addExitMenu()

@@ -70,6 +70,8 @@ protected:
     void addExitMenu();
 
     void beginRun(RunSlot::Kind kind, Task run) { runs_.start(kind, std::move(run)); }
+    // Enter in any box the student types into does what `check` does, while it is enabled.
+    void checkOnEnter(QPushButton *check);
     bool runningKind(RunSlot::Kind kind) const { return runs_.running(kind); }
 
     Services &services_;
