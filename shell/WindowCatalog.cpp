@@ -3,9 +3,11 @@
 #include "lessons/DefinitionsLesson.h"
 #include "lessons/NumberLineLesson.h"
 #include "lessons/OppositeDirectionLesson.h"
+#include "lessons/ParallelogramLesson.h"
 #include "lessons/SameDirectionLesson.h"
 #include "lessons/VectorPositionsLesson.h"
 #include "selftests/OppositeDirectionTest.h"
+#include "selftests/ParallelogramTest.h"
 #include "selftests/SameDirectionTest.h"
 
 #include <functional>
@@ -32,6 +34,8 @@ const std::map<QString, Factory> &catalog()
         {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
         {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},
         {QStringLiteral("frmVector5AT"), factory<OppositeDirectionTest>()},
+        {QStringLiteral("frmVector1"), factory<ParallelogramLesson>()},
+        {QStringLiteral("frmVector1T"), factory<ParallelogramTest>()},
     };
     return windows;
 }
