@@ -15,9 +15,9 @@ using namespace quorvane::testing;
 namespace {
 
 const QList<QSize> classroomSizes = {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)};
-const QStringList vectorWindows = {"frmVector3A",  "frmVector3AT", "frmVector5A",
-                                   "frmVector5AT", "frmVector1",   "frmVector1T"};
-const QStringList selfTests = {"frmVector3AT", "frmVector5AT", "frmVector1T"};
+const QStringList vectorWindows = {"frmVector3A", "frmVector3AT", "frmVector5A", "frmVector5AT",
+                                   "frmVector1",  "frmVector1T",  "frmVector2A", "frmVector2AT"};
+const QStringList selfTests = {"frmVector3AT", "frmVector5AT", "frmVector1T", "frmVector2AT"};
 
 void addWindowsAtSizes(const QStringList &windows)
 {
