@@ -12,40 +12,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-struct Fixture : AngleDriver<GeneralMethodTest>
+struct Fixture : AngleSelfTest<GeneralMethodTest>
 {
-    Fixture(int magA, int magB, double angle) : AngleDriver(magA, magB, angle)
-    {
-        window->resize(792, 540);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-
-    void newProblem() { runToEnd("cmdNew"); }
-    double check(const QString &magnitude, const QString &angle)
-    {
-        box(1)->setText(magnitude);
-        box(2)->setText(angle);
-        return runToEnd("cmdAns");
-    }
-    // enabled states of cmdNew, cmdAns, Text1 .. Text6
-    QString states() const
-    {
-        QString flags;
-        flags += button("cmdNew")->isEnabled() ? 'N' : '-';
-        flags += button("cmdAns")->isEnabled() ? 'C' : '-';
-        for (int number = 1; number <= 6; ++number)
-            flags += box(number)->isEnabled() ? 'e' : '-';
-        return flags;
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all.append(box(number)->text());
-        return all;
-    }
-    QString lastRow(const char *label) const { return caption(label).section("\r\n", -1); }
+    Fixture(int magA, int magB, double angle) : AngleSelfTest(magA, magB, angle, "cmdAns") {}
 };
 
 } // namespace
@@ -177,7 +146,7 @@ private slots:
         f.box(2)->setFocus();
         QString message;
         answerNextMessageBox(&message);
-        f.press("cmdAns");
+        f.pressCheck();
         QCOMPARE(message, QString("You must first input your answers."));
         QVERIFY(!f.window->running());
         QCOMPARE(f.states(), QString("-Cee----"));
@@ -192,12 +161,12 @@ private slots:
         f.newProblem();
         f.box(1)->setText("5");
         f.box(2)->setText("37");
-        f.press("cmdAns");
+        f.pressCheck();
         QCOMPARE(f.states(), QString("-C------"));
         f.services.clock.advance(2.05);
         const double slid = f.line3(1).x1();
         QCOMPARE(slid, 5500.0 + 20 * 40);
-        f.press("cmdAns");
+        f.pressCheck();
         QCOMPARE(f.line3(1).x1(), slid);
         f.services.clock.advance(2.95);
         QVERIFY(!f.window->running());

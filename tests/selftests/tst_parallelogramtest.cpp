@@ -12,40 +12,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-struct Fixture : AngleDriver<ParallelogramTest>
+struct Fixture : AngleSelfTest<ParallelogramTest>
 {
-    Fixture(int magA, int magB, double angle) : AngleDriver(magA, magB, angle)
-    {
-        window->resize(792, 540);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-
-    void newProblem() { runToEnd("cmdNew"); }
-    double check(const QString &magnitude, const QString &angle)
-    {
-        box(1)->setText(magnitude);
-        box(2)->setText(angle);
-        return runToEnd("cmdCheckAns");
-    }
-    // enabled states of cmdNew, cmdCheckAns, Text1 .. Text6
-    QString states() const
-    {
-        QString flags;
-        flags += button("cmdNew")->isEnabled() ? 'N' : '-';
-        flags += button("cmdCheckAns")->isEnabled() ? 'C' : '-';
-        for (int number = 1; number <= 6; ++number)
-            flags += box(number)->isEnabled() ? 'e' : '-';
-        return flags;
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all.append(box(number)->text());
-        return all;
-    }
-    QString lastRow(const char *label) const { return caption(label).section("\r\n", -1); }
+    Fixture(int magA, int magB, double angle) : AngleSelfTest(magA, magB, angle, "cmdCheckAns") {}
 };
 
 } // namespace
@@ -114,7 +83,7 @@ private slots:
         f.newProblem();
         f.box(1)->setText("4");
         f.box(2)->setText("30");
-        f.press("cmdCheckAns");
+        f.pressCheck();
         QCOMPARE(f.states(), QString("N-ee----"));
         f.services.clock.advance(0.99);
         QVERIFY(!f.line3(2).visible() && !f.line3(3).visible());
@@ -204,7 +173,7 @@ private slots:
         f.box(2)->setFocus();
         QString message;
         answerNextMessageBox(&message);
-        f.press("cmdCheckAns");
+        f.pressCheck();
         QCOMPARE(message, QString("You must first input your answers"));
         QVERIFY(!f.window->running());
         QCOMPARE(f.states(), QString("-Cee----"));
@@ -220,11 +189,11 @@ private slots:
         f.box(1)->setText("5");
         f.box(2)->setText("37");
         f.button("cmdCheckAns")->setEnabled(true);
-        f.press("cmdCheckAns");
+        f.pressCheck();
         f.services.clock.advance(1.5);
         // Even were the button reachable, the reveal goes on where it was.
         f.button("cmdCheckAns")->setEnabled(true);
-        f.press("cmdCheckAns");
+        f.pressCheck();
         f.services.clock.advance(1.5);
         QVERIFY(!f.window->running());
         QCOMPARE(f.texts().mid(2), QStringList({" 4.9", "36.8", "-2.1", "-.6"}));

@@ -2,6 +2,7 @@
 
 #include "support/WindowDriver.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointF>
 #include <QTemporaryDir>
@@ -33,6 +34,51 @@ template <typename Window> struct AngleDriver : AngleFolder, WindowDriver<Window
         : AngleFolder(QByteArray::number(angle)), WindowDriver<Window>(magA - 1, magB - 1, 5,
                                                                        AngleFolder::path())
     {}
+};
+
+// An angle self test shown and active, with the readings its tests compare.
+template <typename Window> struct AngleSelfTest : AngleDriver<Window>
+{
+    AngleSelfTest(int magA, int magB, double angle, const char *checkButton)
+        : AngleDriver<Window>(magA, magB, angle), checkButton(checkButton)
+    {
+        this->window->resize(792, 540);
+        this->window->show();
+        QApplication::setActiveWindow(this->window.get());
+    }
+
+    void newProblem() { this->runToEnd("cmdNew"); }
+    double check(const QString &magnitude, const QString &angle)
+    {
+        this->box(1)->setText(magnitude);
+        this->box(2)->setText(angle);
+        return this->runToEnd(checkButton);
+    }
+    void pressCheck() { this->press(checkButton); }
+    // The enabled states of New Problem, Check Answer and Text1 .. Text6.
+    QString states() const
+    {
+        QString flags;
+        flags += this->button("cmdNew")->isEnabled() ? 'N' : '-';
+        flags += this->button(checkButton)->isEnabled() ? 'C' : '-';
+        for (int number = 1; number <= 6; ++number)
+            flags += this->box(number)->isEnabled() ? 'e' : '-';
+        return flags;
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (int number = 1; number <= 6; ++number)
+            all.append(this->box(number)->text());
+        return all;
+    }
+    // The resultant's row of a table column.
+    QString lastRow(const char *label) const
+    {
+        return this->caption(label).section(QStringLiteral("\r\n"), -1);
+    }
+
+    const char *checkButton;
 };
 
 // Within `twips` of each other.
