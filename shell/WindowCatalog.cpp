@@ -1,11 +1,15 @@
 #include "shell/WindowCatalog.h"
 
 #include "lessons/DefinitionsLesson.h"
+#include "lessons/GeneralMethodLesson.h"
 #include "lessons/NumberLineLesson.h"
 #include "lessons/OppositeDirectionLesson.h"
+#include "lessons/ParallelogramLesson.h"
 #include "lessons/SameDirectionLesson.h"
 #include "lessons/VectorPositionsLesson.h"
+#include "selftests/GeneralMethodTest.h"
 #include "selftests/OppositeDirectionTest.h"
+#include "selftests/ParallelogramTest.h"
 #include "selftests/SameDirectionTest.h"
 
 #include <functional>
@@ -32,6 +36,10 @@ const std::map<QString, Factory> &catalog()
         {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
         {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},
         {QStringLiteral("frmVector5AT"), factory<OppositeDirectionTest>()},
+        {QStringLiteral("frmVector1"), factory<ParallelogramLesson>()},
+        {QStringLiteral("frmVector1T"), factory<ParallelogramTest>()},
+        {QStringLiteral("frmVector2A"), factory<GeneralMethodLesson>()},
+        {QStringLiteral("frmVector2AT"), factory<GeneralMethodTest>()},
     };
     return windows;
 }

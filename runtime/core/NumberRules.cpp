@@ -1,5 +1,6 @@
 #include "runtime/core/NumberRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -198,6 +199,18 @@ double TextValue(const QString &text)
     if (significant.empty())
         return 0;
     return decimalValue(negative, significant, scale);
+}
+
+double CutDown(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // A decimal that binary cannot hold exactly lands a hair beside the whole number it stands
+    // for once scaled; flooring that would take a digit off a value that was already cut.
+    const double whole = std::round(scaled);
+    if (std::abs(scaled - whole) <= 1e-9 * std::max(1.0, std::abs(scaled)))
+        return whole / scale;
+    return std::floor(scaled) / scale;
 }
 
 } // namespace quorvane

@@ -12,4 +12,9 @@ QString NumberText(double value);
 // decimal point, optional E/D exponent, or &H / &O prefixes; 0 when no number starts the text.
 double TextValue(const QString &text);
 
+// An answer cut down (never rounded) to `decimals` places, as answers are shown: 4.998 with
+// one place is 4.9. A value that has no more places than that is kept as it is, so an answer
+// cut to tenths and then to hundredths stays the same (4.1 * 100 is 409.99999999999994).
+double CutDown(double value, int decimals);
+
 } // namespace quorvane

@@ -23,6 +23,11 @@ template <typename Window> struct WindowDriver
         : services(seedForMagnitudes(randomMax, a, b)),
           window(std::make_unique<Window>(services.services))
     {}
+    // A window opened with `appFolder` as its application folder, for the data files it reads.
+    WindowDriver(int a, int b, int randomMax, const QString &appFolder)
+        : services(seedForMagnitudes(randomMax, a, b)),
+          window(std::make_unique<Window>(inFolder(services, appFolder)))
+    {}
     explicit WindowDriver(Seed seed)
         : services(seed.value), window(std::make_unique<Window>(services.services))
     {}
@@ -63,6 +68,13 @@ template <typename Window> struct WindowDriver
 
     TestServices services;
     std::unique_ptr<Window> window;
+
+private:
+    static Services &inFolder(TestServices &services, const QString &appFolder)
+    {
+        services.services.appFolder = appFolder;
+        return services.services;
+    }
 };
 
 } // namespace quorvane::testing

@@ -35,6 +35,8 @@ private slots:
     void textValue_data();
     void textValue();
     void textValueReadsWhatNumberTextWrites();
+    void cutDown_data();
+    void cutDown();
 };
 
 void NumberRulesTest::numberText_data()
@@ -188,6 +190,33 @@ void NumberRulesTest::textValueReadsWhatNumberTextWrites()
         QVERIFY2(read == expected, qPrintable(NumberText(value) + " read as " + describe(read) +
                                               ", not " + describe(expected)));
     }
+}
+
+void NumberRulesTest::cutDown_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("cut");
+    QTest::newRow("4.998 to tenths") << 4.99808845049209 << 1 << 4.9;
+    QTest::newRow("4.998 to hundredths") << 4.99808845049209 << 2 << 4.99;
+    QTest::newRow("36.886 to tenths") << 36.8863206222047 << 1 << 36.8;
+    QTest::newRow("45.0228 to hundredths") << 45.0228 << 2 << 45.02;
+    QTest::newRow("negative goes down") << -3.33 << 1 << -3.4;
+    QTest::newRow("just below a tenth stays below") << 4.0999999 << 1 << 4.0;
+    // Cut to tenths, then to hundredths: nothing more comes off.
+    QTest::newRow("4.1 again") << 4.1 << 2 << 4.1;
+    QTest::newRow("8.2 again") << 8.2 << 2 << 8.2;
+    QTest::newRow("0.29 again") << 0.29 << 2 << 0.29;
+    QTest::newRow("zero") << 0.0 << 2 << 0.0;
+}
+
+void NumberRulesTest::cutDown()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, cut);
+    QCOMPARE(CutDown(value, decimals), cut);
+    QCOMPARE(CutDown(CutDown(value, decimals), decimals), cut);
 }
 
 QTEST_APPLESS_MAIN(NumberRulesTest)

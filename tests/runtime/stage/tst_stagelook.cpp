@@ -15,8 +15,9 @@ using namespace quorvane::testing;
 namespace {
 
 const QList<QSize> classroomSizes = {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)};
-const QStringList vectorWindows = {"frmVector3A", "frmVector3AT", "frmVector5A", "frmVector5AT"};
-const QStringList selfTests = {"frmVector3AT", "frmVector5AT"};
+const QStringList vectorWindows = {"frmVector3A", "frmVector3AT", "frmVector5A", "frmVector5AT",
+                                   "frmVector1",  "frmVector1T",  "frmVector2A", "frmVector2AT"};
+const QStringList selfTests = {"frmVector3AT", "frmVector5AT", "frmVector1T", "frmVector2AT"};
 
 void addWindowsAtSizes(const QStringList &windows)
 {
@@ -130,16 +131,17 @@ private slots:
         const QImage image = look.renderStage();
         const int expected = stage.grid().lineWidth(1);
         const QRectF frame = stage.shape("Shape1").rect().toRectF();
+        const QColor border = stage.shape("Shape1").outline();
         const auto frameMiddle = frame.center();
         // The frame's own border pixels, where no rule crosses it.
-        const InkSpan left = runThrough(image, pixelAt(stage, {frame.left(), frameMiddle.y() + 90}),
-                                        true, Qt::black);
+        const InkSpan left =
+            runThrough(image, pixelAt(stage, {frame.left(), frameMiddle.y() + 90}), true, border);
         const InkSpan right = runThrough(
-            image, pixelAt(stage, {frame.right() - 15, frameMiddle.y() + 90}), true, Qt::black);
-        const InkSpan top = runThrough(image, pixelAt(stage, {frameMiddle.x() + 90, frame.top()}),
-                                       false, Qt::black);
+            image, pixelAt(stage, {frame.right() - 15, frameMiddle.y() + 90}), true, border);
+        const InkSpan top =
+            runThrough(image, pixelAt(stage, {frameMiddle.x() + 90, frame.top()}), false, border);
         const InkSpan bottom = runThrough(
-            image, pixelAt(stage, {frameMiddle.x() + 90, frame.bottom() - 15}), false, Qt::black);
+            image, pixelAt(stage, {frameMiddle.x() + 90, frame.bottom() - 15}), false, border);
         for (const InkSpan border : {left, right, top, bottom})
             QCOMPARE(border.length(), expected);
 

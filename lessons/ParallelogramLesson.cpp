@@ -1,0 +1,86 @@
+#include "lessons/ParallelogramLesson.h"
+
+#include "runtime/core/NumberRules.h"
+
+#include <QPushButton>
+
+namespace quorvane {
+
+const VectorTableLayout parallelogramTable{
+    {QStringLiteral("Label5"), {120, 3600, 4335, 2175}},
+    colours::cyan,
+    {QStringLiteral("Shape1"), {240, 3720, 4095, 1815}},
+    {QStringLiteral("Label2"), {360, 3840, 1335, 1815}},
+    {QStringLiteral("Label3"), {1800, 3840, 1095, 1815}},
+    {QStringLiteral("Label4"), {3120, 3840, 1095, 1815}},
+    colours::cyan,
+    {{QStringLiteral("Line3"), 9, {240, 4320}, {4320, 4320}, colours::darkGrey},
+     {QStringLiteral("Line3"), 10, {240, 4680}, {4320, 4680}, colours::darkGrey},
+     {QStringLiteral("Line3"), 11, {240, 5040}, {4320, 5040}, colours::darkGrey},
+     {QStringLiteral("Line3"), 12, {1440, 3720}, {1440, 5520}, colours::black},
+     {QStringLiteral("Line3"), 13, {2760, 3720}, {2760, 5520}, colours::darkGrey}}};
+
+ParallelogramLesson::ParallelogramLesson(Services &services, QWidget *parent)
+    : StageWindow(services, QStringLiteral("frmVector1"), QStringLiteral("Vectors at An Angle"),
+                  {11880, 7785}, parent),
+      scene_(*this, services, parallelogramTable, AngleScene::Method::Parallelogram)
+{
+    ReloadAngleTable(services);
+    stage().addLabel(QStringLiteral("Label6"), {4920, 120, 3255, 375},
+                     QStringLiteral("Parallelogram Method"), headingFont(), QColor(),
+                     Qt::AlignHCenter | Qt::AlignTop);
+    auto *silentButton =
+        stage().addButton(QStringLiteral("Command5"), {240, 1320, 1335, 615}, "Silent");
+    auto *startButton =
+        stage().addButton(QStringLiteral("cmdPlot"), {240, 2400, 1455, 615}, "Start");
+    // A quick run for whoever keeps the lesson; nothing in the window shows the button.
+    auto *workingButton =
+        stage().addButton(QStringLiteral("Command2"), {3120, 120, 1095, 735}, "Working");
+    workingButton->hide();
+    connect(startButton, &QPushButton::clicked, this,
+            [this] { beginRun(RunSlot::Kind::Lesson, start()); });
+    connect(silentButton, &QPushButton::clicked, this,
+            [this] { beginRun(RunSlot::Kind::Lesson, silent()); });
+    connect(workingButton, &QPushButton::clicked, this,
+            [this] { beginRun(RunSlot::Kind::Lesson, working()); });
+    addExitMenu();
+
+    scene_.showSketch();
+    scene_.writeTableAtLoad(NumberText(services.angles(1)));
+    state_.randomMax = 5;
+}
+
+void ParallelogramLesson::showResultant()
+{
+    scene_.resultant().show();
+    scene_.writeFinalTable();
+}
+
+Task ParallelogramLesson::start()
+{
+    scene_.setUpParallelogram();
+    co_await pause(4);
+    scene_.showCompletionLines();
+    co_await PlayClip(QStringLiteral("v9.wav"), 55);
+    showResultant();
+    co_await PlayClip(QStringLiteral("v10.wav"), 18);
+}
+
+Task ParallelogramLesson::silent()
+{
+    scene_.setUpParallelogram();
+    co_await pause(4);
+    scene_.showCompletionLines();
+    co_await pause(4);
+    showResultant();
+}
+
+Task ParallelogramLesson::working()
+{
+    scene_.setUpParallelogram();
+    scene_.showCompletionLines();
+    showResultant();
+    co_return;
+}
+
+} // namespace quorvane

@@ -1,0 +1,132 @@
+#include "selftests/GeneralMethodTest.h"
+
+#include "runtime/core/NumberRules.h"
+#include "runtime/core/VectorMath.h"
+#include "runtime/stage/Messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <tuple>
+
+namespace quorvane {
+
+namespace {
+
+const VectorTableLayout tableLayout{
+    {QStringLiteral("Label5"), {120, 840, 3735, 2415}},
+    colours::lightCyan,
+    {QStringLiteral("Shape1"), {360, 960, 3255, 2055}},
+    {QStringLiteral("Label2"), {480, 1200, 855, 1695}},
+    {QStringLiteral("Label3"), {1440, 1200, 855, 1695}},
+    {QStringLiteral("Label4"), {2520, 1200, 855, 1695}},
+    colours::lightCyan,
+    {{QStringLiteral("Line3"), 13, {360, 1680}, {3600, 1680}, colours::darkGrey},
+     {QStringLiteral("Line3"), 12, {360, 2040}, {3600, 2040}, colours::darkGrey},
+     {QStringLiteral("Line3"), 11, {360, 2520}, {3600, 2520}, colours::darkGrey},
+     {QStringLiteral("Line3"), 10, {1320, 3000}, {1320, 960}, colours::black},
+     {QStringLiteral("Line3"), 9, {2280, 3000}, {2280, 960}, colours::darkGrey}}};
+
+const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {120, 3360, 3735, 2415}},
+                                     {QStringLiteral("Shape4"), {240, 3480, 3495, 2175}},
+                                     {QStringLiteral("Label13"), {1200, 3600, 735, 375}},
+                                     {QStringLiteral("Label12"), {2040, 3600, 735, 375}},
+                                     {QStringLiteral("Label10"), {2880, 3600, 735, 375}},
+                                     {QStringLiteral("Label8"), {360, 4080, 855, 375}},
+                                     {QStringLiteral("Label9"), {360, 4680, 855, 375}},
+                                     {1200, 4080, 735, 375},
+                                     {1200, 4680, 735, 375},
+                                     {2040, 4080, 735, 375},
+                                     {2040, 4680, 735, 375},
+                                     {2880, 4080, 735, 375},
+                                     {2880, 4800, 735, 405}};
+
+} // namespace
+
+GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
+    : StageWindow(services, QStringLiteral("frmVector2AT"),
+                  QStringLiteral("Testing Vectors at An Angle"), {11880, 7785}, parent),
+      scene_(*this, services, tableLayout, AngleScene::Method::General),
+      answers_(stage(), answerLayout)
+{
+    ReloadAngleTable(services);
+    stage().addLabel(QStringLiteral("Label6"), {3960, 120, 4695, 375},
+                     QStringLiteral("General Vector Method Self Test"), headingFont(), QColor(),
+                     Qt::AlignHCenter | Qt::AlignTop);
+    newButton_ = stage().addButton(QStringLiteral("cmdNew"), {240, 120, 1335, 615}, "New Problem");
+    checkButton_ =
+        stage().addButton(QStringLiteral("cmdAns"), {2040, 120, 1335, 615}, "Check Answer");
+    connect(newButton_, &QPushButton::clicked, this,
+            [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
+    connect(checkButton_, &QPushButton::clicked, this, &GeneralMethodTest::checkAnswer);
+    // The lesson's demonstration, for whoever keeps the test; nothing in the window shows these
+    // buttons, and they leave the answer table and the other buttons alone.
+    const std::initializer_list<std::tuple<const char *, TwipRect, const char *, double>> demos{
+        {"cmdWorik3", {9480, 120, 1335, 615}, "Continue", 0},
+        {"Command1", {9480, 960, 1335, 615}, "Working", 0},
+        {"Command2", {9480, 1680, 1335, 615}, "Start", 0.1}};
+    for (const auto &[name, place, text, frameSeconds] : demos) {
+        QPushButton *demo = stage().addButton(QString::fromLatin1(name), place, text);
+        demo->hide();
+        connect(demo, &QPushButton::clicked, this, [this, seconds = frameSeconds] {
+            beginRun(RunSlot::Kind::Lesson, scene_.headToTail(seconds));
+        });
+    }
+    addDirectionsMenu();
+    addExitMenu();
+
+    checkButton_->setEnabled(false);
+    answers_.clear();
+    answers_.setInputEnabled(false);
+    answers_.setResultsEnabled(false);
+    scene_.writeTableAtLoad(QStringLiteral("0"));
+    scene_.hideConstruction();
+}
+
+Task GeneralMethodTest::newProblem()
+{
+    co_await PlayClip(QStringLiteral("v16.wav"), 8);
+    answers_.clear();
+    answers_.setInputEnabled(true);
+    answers_.setResultsEnabled(false);
+    answers_.measuredMag()->setFocus();
+    scene_.setUpProblem();
+    newButton_->setEnabled(false);
+    checkButton_->setEnabled(true);
+}
+
+void GeneralMethodTest::checkAnswer()
+{
+    // A second press during the slide would slide A a second time: it changes nothing.
+    if (runningKind(RunSlot::Kind::Check))
+        return;
+    if (answers_.inputMissing()) {
+        showMessage(this, QStringLiteral("You must first input your answers."));
+        answers_.measuredMag()->setFocus();
+        return;
+    }
+    beginRun(RunSlot::Kind::Check, showSolution());
+}
+
+Task GeneralMethodTest::showSolution()
+{
+    answers_.setInputEnabled(false);
+    answers_.setResultsEnabled(false);
+    co_await scene_.slideAOntoB(0.1);
+
+    state_.measuredMag = TextValue(answers_.measuredMag()->text());
+    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
+    scene_.placeResultant();
+    scene_.resultant().show();
+    // Graded against the full answers; shown cut to hundredths.
+    PercentErrors(state_);
+    scene_.cutAnswers(2);
+    scene_.writeFinalTable();
+    answers_.answerMag()->setText(NumberText(state_.answerMag));
+    answers_.answerAngle()->setText(NumberText(state_.answerAngle));
+    answers_.magError()->setText(NumberText(state_.magError));
+    answers_.angleError()->setText(NumberText(state_.angleError));
+    checkButton_->setEnabled(false);
+    newButton_->setEnabled(true);
+}
+
+} // namespace quorvane
