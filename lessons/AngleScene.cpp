@@ -109,6 +109,17 @@ void AngleScene::showCompletionLines()
     parallelToB_.show();
 }
 
+CheckFacts AngleScene::checkFacts(double typedMagnitude, double typedDirection) const
+{
+    return {ProblemKind::AtAnAngle,
+            typedMagnitude,
+            typedDirection,
+            state_.answerMag,
+            state_.answerAngle,
+            state_.magA + state_.magB,
+            std::abs(state_.magA - state_.magB)};
+}
+
 void AngleScene::cutAnswers(int decimals)
 {
     state_.answerMag = CutDown(state_.answerMag, decimals);

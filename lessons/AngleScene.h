@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Diagnosis.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
 #include "runtime/stage/Services.h"
@@ -49,6 +50,8 @@ public:
     void showCompletionLines();
     // Cuts answerMag and answerAngle down to `decimals` places; the drawing keeps full values.
     void cutAnswers(int decimals);
+    // What a check compares the student's typed answer with: the answers as they are now.
+    CheckFacts checkFacts(double typedMagnitude, double typedDirection) const;
 
     // The parallelogram problem ready to reveal: set up, resultant and completion lines placed
     // but hidden, the answers cut to tenths.

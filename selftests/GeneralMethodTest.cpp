@@ -46,7 +46,7 @@ GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector2AT"),
                   QStringLiteral("Testing Vectors at An Angle"), {11880, 7785}, parent),
       scene_(*this, services, tableLayout, AngleScene::Method::General),
-      answers_(stage(), answerLayout)
+      answers_(stage(), answerLayout), review_(stage(), answers_)
 {
     ReloadAngleTable(services);
     stage().addLabel(QStringLiteral("Label6"), {3960, 120, 4695, 375},
@@ -58,6 +58,7 @@ GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
     connect(newButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
     connect(checkButton_, &QPushButton::clicked, this, &GeneralMethodTest::checkAnswer);
+    checkOnEnter(checkButton_);
     // The lesson's demonstration, for whoever keeps the test; nothing in the window shows these
     // buttons, and they leave the answer table and the other buttons alone.
     const std::initializer_list<std::tuple<const char *, TwipRect, const char *, double>> demos{
@@ -84,6 +85,7 @@ GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
 
 Task GeneralMethodTest::newProblem()
 {
+    review_.clear();
     co_await PlayClip(QStringLiteral("v16.wav"), 8);
     answers_.clear();
     answers_.setInputEnabled(true);
@@ -119,6 +121,7 @@ Task GeneralMethodTest::showSolution()
     scene_.resultant().show();
     // Graded against the full answers; shown cut to hundredths.
     PercentErrors(state_);
+    const CheckFacts facts = scene_.checkFacts(state_.measuredMag, state_.measuredAngle);
     scene_.cutAnswers(2);
     scene_.writeFinalTable();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
@@ -127,6 +130,7 @@ Task GeneralMethodTest::showSolution()
     answers_.angleError()->setText(NumberText(state_.angleError));
     checkButton_->setEnabled(false);
     newButton_->setEnabled(true);
+    review_.show(facts, AngleScene::origin);
 }
 
 } // namespace quorvane

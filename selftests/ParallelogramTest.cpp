@@ -32,7 +32,7 @@ ParallelogramTest::ParallelogramTest(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector1T"),
                   QStringLiteral("Testing Vectors at An Angle"), {11880, 7785}, parent),
       scene_(*this, services, parallelogramTable, AngleScene::Method::Parallelogram),
-      answers_(stage(), answerLayout)
+      answers_(stage(), answerLayout), review_(stage(), answers_)
 {
     ReloadAngleTable(services);
     stage().addLabel(QStringLiteral("Label6"), {3960, 120, 5055, 375},
@@ -48,6 +48,7 @@ ParallelogramTest::ParallelogramTest(Services &services, QWidget *parent)
     connect(newButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
     connect(checkButton_, &QPushButton::clicked, this, &ParallelogramTest::checkAnswer);
+    checkOnEnter(checkButton_);
     connect(workingButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, working()); });
     addDirectionsMenu();
@@ -64,6 +65,7 @@ ParallelogramTest::ParallelogramTest(Services &services, QWidget *parent)
 
 Task ParallelogramTest::newProblem()
 {
+    review_.clear();
     co_await PlayClip(QStringLiteral("v16.wav"), 8);
     checkButton_->setEnabled(true);
     answers_.clear();
@@ -106,12 +108,14 @@ Task ParallelogramTest::showSolution()
     state_.measuredMag = TextValue(answers_.measuredMag()->text());
     state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
     PercentErrors(state_);
+    const CheckFacts facts = scene_.checkFacts(state_.measuredMag, state_.measuredAngle);
     answers_.magError()->setText(NumberText(state_.magError));
     answers_.angleError()->setText(NumberText(state_.angleError));
     scene_.cutAnswers(2);
     scene_.writeFinalTable();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(state_.answerAngle).trimmed());
+    review_.show(facts, AngleScene::origin);
 }
 
 Task ParallelogramTest::working()

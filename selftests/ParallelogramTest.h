@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessons/AngleScene.h"
+#include "runtime/stage/AnswerReview.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
 
@@ -28,6 +29,7 @@ private:
 
     AngleScene scene_;
     AnswerTable answers_;
+    AnswerReview review_;
     QPushButton *newButton_ = nullptr;
     QPushButton *checkButton_ = nullptr;
     QPushButton *workingButton_ = nullptr;

@@ -181,6 +181,14 @@ private slots:
                                              << "Command6"
                                              << "cmdCheckAns"
                                              << "Label11";
+        QTest::newRow("parallelogram") << "frmVector1T"
+                                       << "cmdNew"
+                                       << "cmdCheckAns"
+                                       << "Label3";
+        QTest::newRow("general method") << "frmVector2AT"
+                                        << "cmdNew"
+                                        << "cmdAns"
+                                        << "Label3";
     }
     void aSelfTestIsTypedThenChecked()
     {
