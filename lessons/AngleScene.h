@@ -24,6 +24,9 @@ public:
     };
 
     static constexpr QPointF origin{5500, 3360};
+    // Where a self test names the likely mistake: under the origin, where no arrow of the
+    // construction goes, clear of the tables and the scale.
+    static constexpr TwipRect feedbackPlace{5760, 3840, 5520, 900};
 
     // `table` places the vector table; its rules are Line3(9) to Line3(13).
     AngleScene(StageWindow &window, Services &services, const VectorTableLayout &table,
