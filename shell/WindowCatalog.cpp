@@ -1,10 +1,12 @@
 #include "shell/WindowCatalog.h"
 
 #include "lessons/DefinitionsLesson.h"
+#include "lessons/MultipleVectorsLesson.h"
 #include "lessons/NumberLineLesson.h"
 #include "lessons/OppositeDirectionLesson.h"
 #include "lessons/SameDirectionLesson.h"
 #include "lessons/VectorPositionsLesson.h"
+#include "selftests/MultipleVectorsTest.h"
 #include "selftests/OppositeDirectionTest.h"
 #include "selftests/SameDirectionTest.h"
 
@@ -32,6 +34,8 @@ const std::map<QString, Factory> &catalog()
         {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
         {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},
         {QStringLiteral("frmVector5AT"), factory<OppositeDirectionTest>()},
+        {QStringLiteral("frmVector2B"), factory<MultipleVectorsLesson>()},
+        {QStringLiteral("frmVector2BT"), factory<MultipleVectorsTest>()},
     };
     return windows;
 }
