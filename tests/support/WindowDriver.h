@@ -26,6 +26,10 @@ template <typename Window> struct WindowDriver
     explicit WindowDriver(Seed seed)
         : services(seed.value), window(std::make_unique<Window>(services.services))
     {}
+    // With the data files of `appFolder` in place of the application folder's.
+    WindowDriver(Seed seed, const QString &appFolder)
+        : services(seed.value), window(makeWindow(services, appFolder))
+    {}
 
     QPushButton *button(const char *name) const
     {
@@ -55,6 +59,13 @@ template <typename Window> struct WindowDriver
 
     TestServices services;
     std::unique_ptr<Window> window;
+
+private:
+    static std::unique_ptr<Window> makeWindow(TestServices &services, const QString &appFolder)
+    {
+        services.services.appFolder = appFolder;
+        return std::make_unique<Window>(services.services);
+    }
 };
 
 } // namespace quorvane::testing
