@@ -6,12 +6,15 @@ namespace quorvane {
 
 namespace {
 
+// The magnitude and direction columns reach to the next rule (the layout drew them 735 wide,
+// on the panel's own colour): the installed faces run wider, and a column shrunk to fit
+// "Magnitude" would shrink its line pitch too and slide the lower rows across the rules.
 const VectorTableLayout tableLayout{{QStringLiteral("Label5"), {240, 960, 3615, 2415}},
                                     colours::lightCyan,
                                     {QStringLiteral("Shape1"), {480, 1080, 3135, 2175}},
                                     {QStringLiteral("Label2"), {600, 1200, 855, 2055}},
-                                    {QStringLiteral("Label3"), {1800, 1200, 735, 2055}},
-                                    {QStringLiteral("Label4"), {2760, 1200, 735, 2055}},
+                                    {QStringLiteral("Label3"), {1800, 1200, 840, 2055}},
+                                    {QStringLiteral("Label4"), {2760, 1200, 840, 2055}},
                                     colours::lightCyan,
                                     {{QStringLiteral("Line4"), -1, {480, 1680}, {3600, 1680}},
                                      {QStringLiteral("Line5"), -1, {480, 2040}, {3600, 2040}},
@@ -58,7 +61,7 @@ MultipleVectorsLesson::MultipleVectorsLesson(Services &services, QWidget *parent
     auto *trialButton =
         stage().addButton(QStringLiteral("cmdTrial2"), {3360, 4200, 975, 495}, "Final Trial 2");
     for (QPushButton *hidden : {recordButton, workingButton, trialButton})
-        hidden->hide();
+        stage().keepOutOfSight(hidden);
     connect(recordButton, &QPushButton::clicked, this, [this] { scene_.recordProblem(); });
     for (QPushButton *random : {workingButton, trialButton})
         connect(random, &QPushButton::clicked, this,

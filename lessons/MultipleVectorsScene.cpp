@@ -61,7 +61,7 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
                                                    QStringLiteral("Kept for recording"));
         box->setText(QString::fromLatin1(recordBoxes.texts[index]));
         // For maintenance only: no student ever sees these.
-        box->hide();
+        window.stage().keepOutOfSight(box);
         recordBoxes_[index] = box;
     }
 }

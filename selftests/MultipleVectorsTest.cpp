@@ -12,12 +12,14 @@ namespace quorvane {
 
 namespace {
 
+// The magnitude and direction columns reach to the next rule, as in the lesson: at 735 wide the
+// installed faces would shrink them, and their rows with them, off the rules.
 const VectorTableLayout tableLayout{{QStringLiteral("Label5"), {120, 720, 3615, 2535}},
                                     colours::lightCyan,
                                     {QStringLiteral("Shape1"), {360, 960, 3135, 2175}},
                                     {QStringLiteral("Label2"), {480, 1080, 855, 2055}},
-                                    {QStringLiteral("Label3"), {1680, 1080, 735, 2055}},
-                                    {QStringLiteral("Label4"), {2640, 1080, 735, 2055}},
+                                    {QStringLiteral("Label3"), {1680, 1080, 840, 2055}},
+                                    {QStringLiteral("Label4"), {2640, 1080, 840, 2055}},
                                     colours::lightCyan,
                                     {{QStringLiteral("Line4"), -1, {360, 1560}, {3480, 1560}},
                                      {QStringLiteral("Line5"), -1, {360, 1920}, {3480, 1920}},
@@ -80,7 +82,7 @@ MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
     auto *recordButton =
         stage().addButton(QStringLiteral("Command2"), {9360, 1080, 1335, 735}, "Record");
     for (QPushButton *hidden : {startButton, trialButton, workingButton, recordButton})
-        hidden->hide();
+        stage().keepOutOfSight(hidden);
     connect(startButton, &QPushButton::clicked, this, &MultipleVectorsTest::pressStart);
     connect(trialButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, trial()); });

@@ -95,12 +95,15 @@ private slots:
         for (const char *name : {"cmdRecord", "cmdWorking", "cmdTrial2"}) {
             QVERIFY2(lesson.button(name), name);
             QVERIFY2(lesson.button(name)->isHidden(), name);
+            // Out of the focus chain too, or opening the window would leave it inactive.
+            QCOMPARE(lesson.button(name)->focusPolicy(), Qt::NoFocus);
         }
         QCOMPARE(lesson.button("cmdTrial2")->text(), QString("Final Trial 2"));
         const QStringList texts{"1", "2", "3", "4", "5", "0", "7", "8"};
         for (int number = 1; number <= 8; ++number) {
             QCOMPARE(lesson.box(number)->text(), texts[number - 1]);
             QVERIFY(lesson.box(number)->isHidden());
+            QCOMPARE(lesson.box(number)->focusPolicy(), Qt::NoFocus);
         }
     }
 

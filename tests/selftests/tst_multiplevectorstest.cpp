@@ -288,11 +288,13 @@ private slots:
         for (const char *name : {"Command4", "cmdTrial", "cmdWorking", "Command2"}) {
             QVERIFY2(test.button(name), name);
             QVERIFY2(test.button(name)->isHidden(), name);
+            QCOMPARE(test.button(name)->focusPolicy(), Qt::NoFocus);
         }
         const QStringList texts{"90", "-90", "2", "1", "5", "0", "7", "8"};
         for (int number = 1; number <= 8; ++number) {
             QCOMPARE(test.box(number)->text(), texts[number - 1]);
             QVERIFY(test.box(number)->isHidden());
+            QCOMPARE(test.box(number)->focusPolicy(), Qt::NoFocus);
         }
 
         test.services.angles = LoadAngleTable(QStringLiteral(QUORVANE_DATA_DIR "/angle2.dat"));
