@@ -1,8 +1,7 @@
 #include "lessons/MultipleVectorsLesson.h"
 #include "runtime/core/AngleTable.h"
-#include "support/ProblemFolder.h"
+#include "support/MultipleVectorsDriver.h"
 #include "support/ProgramDriver.h"
-#include "support/WindowDriver.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -15,62 +14,12 @@ using namespace quorvane::testing;
 
 namespace {
 
-const QString vectorColumn = QStringLiteral(
-    "   Vector\r\n   (Color)\r\n\r\n   Blue\r\n\r\n   Green\r\n\r\n   Yellow\r\n\r\n   Red");
-const QString blankMagnitudes =
-    QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n \r\n\r\n \r\n\r\n \r\n\r\n ");
-const QString blankDirections =
-    QStringLiteral("Direction\r\n(Degrees)\r\n\r\n \r\n\r\n \r\n\r\n \r\n\r\n ");
-
-QString magnitudes(const QString &last)
-{
-    return QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n 4\r\n\r\n 3\r\n\r\n 2\r\n\r\n") + last;
-}
-QString directions(const QString &last)
-{
-    return QStringLiteral("Direction\r\n(Degrees)\r\n\r\n 60\r\n\r\n 0 \r\n\r\n 45\r\n\r\n") + last;
-}
-
-// Within `tolerance` twips.
-bool near(QPointF actual, QPointF expected, double tolerance = 1)
-{
-    return std::hypot(actual.x() - expected.x(), actual.y() - expected.y()) <= tolerance;
-}
-QByteArray show(QPointF point)
-{
-    return QByteArray::number(point.x()) + ", " + QByteArray::number(point.y());
-}
-#define NEAR(actual, expected, tolerance)                                                          \
-    QVERIFY2(near(actual, expected, tolerance),                                                    \
-             show(actual) + " is not within " #tolerance " of " + show(expected))
-
 QString lastRow(const QString &column)
 {
     return column.section(QStringLiteral("\r\n"), -1);
 }
 
-struct Lesson : WindowDriver<MultipleVectorsLesson>
-{
-    explicit Lesson(const QByteArray &goodDat = ProblemFolder::oneRecord)
-        : Lesson(std::make_unique<ProblemFolder>(goodDat))
-    {}
-    explicit Lesson(std::unique_ptr<ProblemFolder> data)
-        : WindowDriver(Seed{}, data->path()), folder(std::move(data))
-    {}
-
-    std::unique_ptr<ProblemFolder> folder;
-};
-
-// Lines 0 .. 11 of Line3 that are visible, as a string of their indices.
-QString shown(const Lesson &lesson)
-{
-    QStringList indices;
-    for (int index = 0; index <= 11; ++index) {
-        if (lesson.line3(index).visible())
-            indices << QString::number(index);
-    }
-    return indices.join(QLatin1Char(' '));
-}
+using Lesson = MultipleVectorsDriver<MultipleVectorsLesson>;
 
 } // namespace
 
@@ -85,11 +34,11 @@ private slots:
         QCOMPARE(lesson.window->objectName(), QString("frmVector2B"));
         QCOMPARE(lesson.window->windowTitle(), QString("Multiple Vectors At An Angle"));
         QCOMPARE(lesson.window->state().setCount, 2);
-        QCOMPARE(lesson.caption("Label2"), vectorColumn);
+        QCOMPARE(lesson.caption("Label2"), multipleVectorColumn);
         QCOMPARE(lesson.caption("Label3"), blankMagnitudes);
         QCOMPARE(lesson.caption("Label4"), blankDirections);
         QCOMPARE(lesson.caption("Label6"), QString("Multiple Vectors"));
-        QCOMPARE(shown(lesson), QString());
+        QCOMPARE(lesson.shownLines(), QString());
         QCOMPARE(lesson.services.beeper.count, 0);
         // The maintenance controls exist and are never shown.
         for (const char *name : {"cmdRecord", "cmdWorking", "cmdTrial2"}) {
@@ -117,17 +66,17 @@ private slots:
         // The problem comes after the first clip, with its one beep.
         QCOMPARE(lesson.services.beeper.count, 1);
         QCOMPARE(lesson.services.clipNames(), QStringList({"v14.wav", "v15.wav"}));
-        QCOMPARE(shown(lesson), QString("0 1 2 3 5 6 7 8 9 10"));
+        QCOMPARE(lesson.shownLines(), QString("0 1 2 3 5 6 7 8 9 10"));
         QCOMPARE(lesson.caption("Label3"), magnitudes(" "));
         QCOMPARE(lesson.caption("Label4"), directions(" "));
         QCOMPARE(lesson.line3(0).p1(), QPointF(5520, 3360));
         QCOMPARE(lesson.line3(0).p2(), QPointF(6770, 3360));
         QCOMPARE(lesson.line3(8).p2(), QPointF(7020, 3360));
         QCOMPARE(lesson.line3(5).p2(), QPointF(7770, 3360));
-        NEAR(lesson.line3(1).p2(), QPointF(6396, 1845), 1);
-        NEAR(lesson.line3(9).p2(), QPointF(6521, 1628), 1);
-        NEAR(lesson.line3(2).p1(), QPointF(7020, 3360), 0.01);
-        NEAR(lesson.line3(2).p2(), lesson.line3(1).p2() + QPointF(1500, 0), 0.01);
+        QUORVANE_NEAR(lesson.line3(1).p2(), QPointF(6396, 1845), 1);
+        QUORVANE_NEAR(lesson.line3(9).p2(), QPointF(6521, 1628), 1);
+        QUORVANE_NEAR(lesson.line3(2).p1(), QPointF(7020, 3360), 0.01);
+        QUORVANE_NEAR(lesson.line3(2).p2(), lesson.line3(1).p2() + QPointF(1500, 0), 0.01);
         QCOMPARE(lesson.line3(6).p1(), lesson.line3(9).p2());
         QCOMPARE(lesson.line3(7).p1(), lesson.line3(9).p2());
         QCOMPARE(lesson.line3(3).p1(), QPointF(5520, 3360));
@@ -145,13 +94,13 @@ private slots:
         QVERIFY(!lesson.window->running());
         QCOMPARE(lesson.services.clock.now(), 79.2);
         QCOMPARE(lesson.services.clipNames(), QStringList({"v14.wav", "v15.wav", "v10.wav"}));
-        QCOMPARE(shown(lesson), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
-        NEAR(lesson.line3(1).p1(), QPointF(7020, 3360), 0.01);
-        NEAR(lesson.line3(3).p1(), QPointF(8021, 1628), 1);
-        NEAR(lesson.line3(10).p2(), QPointF(7763, 662), 1);
+        QCOMPARE(lesson.shownLines(), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
+        QUORVANE_NEAR(lesson.line3(1).p1(), QPointF(7020, 3360), 0.01);
+        QUORVANE_NEAR(lesson.line3(3).p1(), QPointF(8021, 1628), 1);
+        QUORVANE_NEAR(lesson.line3(10).p2(), QPointF(7763, 662), 1);
         QCOMPARE(lesson.line3(4).p1(), QPointF(5520, 3360));
-        NEAR(lesson.line3(11).p2(), QPointF(7759, 670), 1);
-        QCOMPARE(lesson.caption("Label2"), vectorColumn);
+        QUORVANE_NEAR(lesson.line3(11).p2(), QPointF(7759, 670), 1);
+        QCOMPARE(lesson.caption("Label2"), multipleVectorColumn);
         QCOMPARE(lesson.caption("Label3"), magnitudes(" 7"));
         QCOMPARE(lesson.caption("Label4"), directions(" 50.2"));
         const QStringList kept{" 3", " 4", " 2", " 7", " 60", "0", " 45", " 50.2"};
@@ -181,7 +130,7 @@ private slots:
         QCOMPARE(lesson.services.beeper.count, 1);
         QCOMPARE(lesson.caption("Label3"), magnitudes(" 7"));
         QCOMPARE(lesson.caption("Label4"), directions(" 50.2"));
-        NEAR(lesson.line3(11).p2(), QPointF(7759, 670), 1);
+        QUORVANE_NEAR(lesson.line3(11).p2(), QPointF(7759, 670), 1);
         // A second run starts from scratch: everything is placed again.
         lesson.press(button.toLatin1());
         lesson.services.clock.advance(setUpAfter);
@@ -189,7 +138,7 @@ private slots:
         QCOMPARE(lesson.line3(1).p1(), QPointF(5520, 3360));
         QCOMPARE(lesson.line3(3).p1(), QPointF(5520, 3360));
         lesson.services.clock.runUntilIdle();
-        NEAR(lesson.line3(3).p1(), QPointF(8021, 1628), 1);
+        QUORVANE_NEAR(lesson.line3(3).p1(), QPointF(8021, 1628), 1);
     }
 
     // The red resultant ends at C's tip, within what cutting it to tenths takes off, whatever the
@@ -216,13 +165,13 @@ private slots:
         Lesson lesson(record);
         lesson.runToEnd("cmdWork2");
         // Head to tail: B's tail on A's tip, C's tail on B's tip, the guides travelled with B.
-        NEAR(lesson.line3(1).p1(), lesson.line3(8).p2(), 0.01);
-        NEAR(lesson.line3(3).p1(), lesson.line3(9).p2(), 0.01);
-        NEAR(lesson.line3(6).p1(), lesson.line3(9).p2(), 0.01);
-        NEAR(lesson.line3(7).p1(), lesson.line3(9).p2(), 0.01);
+        QUORVANE_NEAR(lesson.line3(1).p1(), lesson.line3(8).p2(), 0.01);
+        QUORVANE_NEAR(lesson.line3(3).p1(), lesson.line3(9).p2(), 0.01);
+        QUORVANE_NEAR(lesson.line3(6).p1(), lesson.line3(9).p2(), 0.01);
+        QUORVANE_NEAR(lesson.line3(7).p1(), lesson.line3(9).p2(), 0.01);
         QCOMPARE(lesson.line3(4).p1(), QPointF(5520, 3360));
         // A tenth of a unit is 50 twips; the direction's cut and its 3.14 add a few more.
-        NEAR(lesson.line3(11).p2(), lesson.line3(10).p2(), 60);
+        QUORVANE_NEAR(lesson.line3(11).p2(), lesson.line3(10).p2(), 60);
     }
 
     void tableShowsTheResultantCutToTenths_data()
@@ -295,12 +244,12 @@ private slots:
         lesson.services.angles = LoadAngleTable(QStringLiteral(QUORVANE_DATA_DIR "/angle2.dat"));
         QCOMPARE(lesson.runToEnd(button.toLatin1()), 0.0);
         QVERIFY(lesson.services.clipNames().isEmpty());
-        QCOMPARE(shown(lesson), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
+        QCOMPARE(lesson.shownLines(), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
         const LessonState &state = lesson.window->state();
         for (const double magnitude : {state.magA, state.magB, state.magC})
             QVERIFY(magnitude >= 1 && magnitude <= 4 && magnitude == std::floor(magnitude));
-        NEAR(lesson.line3(3).p1(), lesson.line3(9).p2(), 0.01);
-        NEAR(lesson.line3(11).p2(), lesson.line3(10).p2(), 60);
+        QUORVANE_NEAR(lesson.line3(3).p1(), lesson.line3(9).p2(), 0.01);
+        QUORVANE_NEAR(lesson.line3(11).p2(), lesson.line3(10).p2(), 60);
         QCOMPARE(lesson.box(1)->text().toDouble(), state.magA);
         QCOMPARE(lesson.box(5)->text().toDouble(), state.setAngleB);
         QCOMPARE(lesson.box(7)->text().toDouble(), state.setTurnC);
@@ -317,7 +266,7 @@ private slots:
         QCOMPARE(message, QString("good.dat: line 2 has 3 numbers; a problem needs 6."));
         QVERIFY(!lesson.window->running());
         QCOMPARE(lesson.services.beeper.count, 0);
-        QCOMPARE(shown(lesson), QString());
+        QCOMPARE(lesson.shownLines(), QString());
         QCOMPARE(lesson.folder->contents(), QByteArray(" 3 , 4 , 2 , 60 , 0 , 45 \r\n 1 , 2 ,"));
     }
 

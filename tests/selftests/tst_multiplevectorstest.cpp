@@ -1,7 +1,6 @@
 #include "runtime/core/AngleTable.h"
 #include "selftests/MultipleVectorsTest.h"
-#include "support/ProblemFolder.h"
-#include "support/WindowDriver.h"
+#include "support/MultipleVectorsDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,34 +13,10 @@ using namespace quorvane::testing;
 
 namespace {
 
-const QString vectorColumn = QStringLiteral(
-    "   Vector\r\n   (Color)\r\n\r\n   Blue\r\n\r\n   Green\r\n\r\n   Yellow\r\n\r\n   Red");
-const QString blankMagnitudes =
-    QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n \r\n\r\n \r\n\r\n \r\n\r\n ");
-const QString blankDirections =
-    QStringLiteral("Direction\r\n(Degrees)\r\n\r\n \r\n\r\n \r\n\r\n \r\n\r\n ");
-
-QString magnitudes(const QString &last)
-{
-    return QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n 4\r\n\r\n 3\r\n\r\n 2\r\n\r\n") + last;
-}
-QString directions(const QString &last)
-{
-    return QStringLiteral("Direction\r\n(Degrees)\r\n\r\n 60\r\n\r\n 0 \r\n\r\n 45\r\n\r\n") + last;
-}
-
-bool near(QPointF actual, QPointF expected, double tolerance)
-{
-    return std::hypot(actual.x() - expected.x(), actual.y() - expected.y()) <= tolerance;
-}
-
-struct Test : WindowDriver<MultipleVectorsTest>
+struct Test : MultipleVectorsDriver<MultipleVectorsTest>
 {
     explicit Test(const QByteArray &goodDat = ProblemFolder::oneRecord)
-        : Test(std::make_unique<ProblemFolder>(goodDat))
-    {}
-    explicit Test(std::unique_ptr<ProblemFolder> data)
-        : WindowDriver(Seed{}, data->path()), folder(std::move(data))
+        : MultipleVectorsDriver(goodDat)
     {
         window->resize(792, 540);
         window->show();
@@ -65,17 +40,6 @@ struct Test : WindowDriver<MultipleVectorsTest>
             flags += box(number)->isEnabled() ? 'e' : '-';
         return flags;
     }
-    QString shownLines() const
-    {
-        QStringList indices;
-        for (int index = 0; index <= 11; ++index) {
-            if (line3(index).visible())
-                indices << QString::number(index);
-        }
-        return indices.join(QLatin1Char(' '));
-    }
-
-    std::unique_ptr<ProblemFolder> folder;
 };
 
 } // namespace
@@ -93,7 +57,7 @@ private slots:
         QCOMPARE(test.caption("Label6"), QString("Multiple Vector - Self Test"));
         // Before the first problem: headers and colour names only, nothing drawn.
         QCOMPARE(test.states(), QString("N-------"));
-        QCOMPARE(test.caption("Label2"), vectorColumn);
+        QCOMPARE(test.caption("Label2"), multipleVectorColumn);
         QCOMPARE(test.caption("Label3"), blankMagnitudes);
         QCOMPARE(test.caption("Label4"), blankDirections);
         QCOMPARE(test.shownLines(), QString());
@@ -107,7 +71,7 @@ private slots:
         QCOMPARE(test.caption("Label4"), directions(" "));
         QCOMPARE(test.shownLines(), QString("0 1 2 3 5 6 7 8 9 10"));
         QCOMPARE(test.line3(0).p2(), QPointF(6770, 3360));
-        QVERIFY(near(test.line3(9).p2(), QPointF(6521, 1628), 1));
+        QUORVANE_NEAR(test.line3(9).p2(), QPointF(6521, 1628), 1);
 
         // Checking: "New Problem" comes back at once, before the slides.
         test.box(9)->setText("7");
@@ -130,9 +94,9 @@ private slots:
         QCOMPARE(test.caption("Label3"), magnitudes(" 7"));
         QCOMPARE(test.caption("Label4"), directions(" 50.2"));
         QCOMPARE(test.shownLines(), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
-        QVERIFY(near(test.line3(3).p1(), QPointF(8021, 1628), 1));
+        QUORVANE_NEAR(test.line3(3).p1(), QPointF(8021, 1628), 1);
         // Drawn at the direction as shown, 50.2 degrees.
-        QVERIFY(near(test.line3(11).p2(), QPointF(7762, 672), 1));
+        QUORVANE_NEAR(test.line3(11).p2(), QPointF(7762, 672), 1);
         QCOMPARE(test.services.clipNames(), QStringList{"v16.wav"});
 
         // The next problem clears the answers and puts the construction back.
@@ -300,7 +264,7 @@ private slots:
         test.services.angles = LoadAngleTable(QStringLiteral(QUORVANE_DATA_DIR "/angle2.dat"));
         QCOMPARE(test.runToEnd("cmdWorking"), 0.0);
         QCOMPARE(test.states(), QString("NCee----"));
-        QVERIFY(near(test.line3(11).p2(), test.line3(10).p2(), 60));
+        QUORVANE_NEAR(test.line3(11).p2(), test.line3(10).p2(), 60);
 
         // Start solves a record from good.dat; Record appends it again.
         QCOMPARE(test.runToEnd("Command4"), 15.2);
@@ -320,7 +284,7 @@ private slots:
             QVERIFY(magnitude >= 2 && magnitude <= 4);
         QCOMPARE(state.setAngleB, 90.0);
         QCOMPARE(state.setTurnC, 0.0);
-        QVERIFY(near(test.line3(11).p2(), test.line3(10).p2(), 60));
+        QUORVANE_NEAR(test.line3(11).p2(), test.line3(10).p2(), 60);
         QVERIFY(test.box(11)->text().isEmpty());
     }
 };
