@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace quorvane {
@@ -12,6 +13,9 @@ namespace quorvane {
 namespace {
 
 constexpr int fieldsPerRecord = std::tuple_size_v<ProblemSet>;
+// Far beyond any real problem (the value scale ends at 20), near enough that a slip of the
+// keyboard (1e12 for 12) cannot send a drawn line beyond what the screen's pixels can count.
+constexpr double largestValue = 1000;
 
 // Every record of the file, the whole file checked: a fault on any line is reported whatever
 // record is wanted, so a teacher hears of it the first time the file is used.
@@ -44,6 +48,14 @@ std::vector<ProblemSet> ReadRecords(const QString &path)
                                         .arg(lineNumber)
                                         .arg(field + 1)
                                         .arg(datafile::Excerpt(item)));
+            if (std::abs(*value) > largestValue)
+                throw DataFileError(
+                    text.fileName,
+                    QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
+                        .arg(lineNumber)
+                        .arg(field + 1)
+                        .arg(datafile::Excerpt(item))
+                        .arg(largestValue));
             record[static_cast<std::size_t>(field)] = *value;
         }
         records.push_back(record);

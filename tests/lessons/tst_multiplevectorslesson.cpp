@@ -255,6 +255,18 @@ private slots:
         QCOMPARE(lesson.box(7)->text().toDouble(), state.setTurnC);
     }
 
+    // Closing the window in the middle of a slide ends its run with it.
+    void closingDuringTheSlidesEndsTheRun()
+    {
+        Lesson lesson;
+        lesson.press("Command4");
+        lesson.services.clock.advance(60);
+        QVERIFY(lesson.window->running());
+        lesson.window.reset();
+        lesson.services.clock.advance(30);
+        QCOMPARE(lesson.services.clipNames(), QStringList({"v14.wav", "v15.wav"}));
+    }
+
     // good.dat spoiled after the window opened: the press gives the message and nothing runs.
     void aFileThatFailsWhenStartIsPressedGivesItsMessage()
     {
