@@ -38,7 +38,7 @@ GeneralMethodLesson::GeneralMethodLesson(Services &services, QWidget *parent)
     // A quick run for whoever keeps the lesson; nothing in the window shows the button.
     auto *workingButton =
         stage().addButton(QStringLiteral("Command1"), {2040, 1320, 1335, 615}, "Working");
-    workingButton->hide();
+    stage().keepOutOfSight(workingButton);
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });
     connect(silentButton, &QPushButton::clicked, this,

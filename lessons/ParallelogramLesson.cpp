@@ -36,7 +36,7 @@ ParallelogramLesson::ParallelogramLesson(Services &services, QWidget *parent)
     // A quick run for whoever keeps the lesson; nothing in the window shows the button.
     auto *workingButton =
         stage().addButton(QStringLiteral("Command2"), {3120, 120, 1095, 735}, "Working");
-    workingButton->hide();
+    stage().keepOutOfSight(workingButton);
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });
     connect(silentButton, &QPushButton::clicked, this,

@@ -69,7 +69,7 @@ GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
         {"Command2", {9480, 1680, 1335, 615}, "Start", 0.1}};
     for (const auto &[name, place, text, frameSeconds] : demos) {
         QPushButton *demo = stage().addButton(QString::fromLatin1(name), place, text);
-        demo->hide();
+        stage().keepOutOfSight(demo);
         connect(demo, &QPushButton::clicked, this, [this, seconds = frameSeconds] {
             beginRun(RunSlot::Kind::Lesson, scene_.headToTail(seconds));
         });

@@ -46,7 +46,7 @@ ParallelogramTest::ParallelogramTest(Services &services, QWidget *parent)
     // A demonstration for whoever keeps the test; nothing in the window shows the button.
     workingButton_ =
         stage().addButton(QStringLiteral("cmdWorking"), {9240, 120, 1575, 615}, "Working");
-    workingButton_->hide();
+    stage().keepOutOfSight(workingButton_);
     connect(newButton_, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
     connect(checkButton_, &QPushButton::clicked, this, &ParallelogramTest::checkAnswer);

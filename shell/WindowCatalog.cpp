@@ -2,12 +2,14 @@
 
 #include "lessons/DefinitionsLesson.h"
 #include "lessons/GeneralMethodLesson.h"
+#include "lessons/MultipleVectorsLesson.h"
 #include "lessons/NumberLineLesson.h"
 #include "lessons/OppositeDirectionLesson.h"
 #include "lessons/ParallelogramLesson.h"
 #include "lessons/SameDirectionLesson.h"
 #include "lessons/VectorPositionsLesson.h"
 #include "selftests/GeneralMethodTest.h"
+#include "selftests/MultipleVectorsTest.h"
 #include "selftests/OppositeDirectionTest.h"
 #include "selftests/ParallelogramTest.h"
 #include "selftests/SameDirectionTest.h"
@@ -40,6 +42,8 @@ const std::map<QString, Factory> &catalog()
         {QStringLiteral("frmVector1T"), factory<ParallelogramTest>()},
         {QStringLiteral("frmVector2A"), factory<GeneralMethodLesson>()},
         {QStringLiteral("frmVector2AT"), factory<GeneralMethodTest>()},
+        {QStringLiteral("frmVector2B"), factory<MultipleVectorsLesson>()},
+        {QStringLiteral("frmVector2BT"), factory<MultipleVectorsTest>()},
     };
     return windows;
 }

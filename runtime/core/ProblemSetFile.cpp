@@ -5,22 +5,24 @@
 
 #include <QFile>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace quorvane {
 
 namespace {
 
-constexpr int fieldsPerRecord = 6;
-
-using Record = std::array<double, fieldsPerRecord>;
+constexpr int fieldsPerRecord = std::tuple_size_v<ProblemSet>;
+// Far beyond any real problem (the value scale ends at 20), near enough that a slip of the
+// keyboard (1e12 for 12) cannot send a drawn line beyond what the screen's pixels can count.
+constexpr double largestValue = 1000;
 
 // Every record of the file, the whole file checked: a fault on any line is reported whatever
 // record is wanted, so a teacher hears of it the first time the file is used.
-std::vector<Record> ReadRecords(const QString &path)
+std::vector<ProblemSet> ReadRecords(const QString &path)
 {
     const datafile::Text text = datafile::Read(path, datafile::largest::problemSets);
-    std::vector<Record> records;
+    std::vector<ProblemSet> records;
     int lineNumber = 0;
     for (const QString &line : text.lines) {
         ++lineNumber;
@@ -36,7 +38,7 @@ std::vector<Record> ReadRecords(const QString &path)
                     .arg(fields.size())
                     .arg(fields.size() == 1 ? QStringLiteral("number") : QStringLiteral("numbers"))
                     .arg(fieldsPerRecord));
-        Record record{};
+        ProblemSet record{};
         for (int field = 0; field < fieldsPerRecord; ++field) {
             const QString item = fields[field].trimmed();
             const auto value = datafile::StrictNumber(item);
@@ -46,6 +48,14 @@ std::vector<Record> ReadRecords(const QString &path)
                                         .arg(lineNumber)
                                         .arg(field + 1)
                                         .arg(datafile::Excerpt(item)));
+            if (std::abs(*value) > largestValue)
+                throw DataFileError(
+                    text.fileName,
+                    QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
+                        .arg(lineNumber)
+                        .arg(field + 1)
+                        .arg(datafile::Excerpt(item))
+                        .arg(largestValue));
             record[static_cast<std::size_t>(field)] = *value;
         }
         records.push_back(record);
@@ -84,21 +94,30 @@ int CountProblemSets(const QString &path)
     return static_cast<int>(ReadRecords(path).size());
 }
 
+std::vector<ProblemSet> ReadProblemSets(const QString &path)
+{
+    return ReadRecords(path);
+}
+
+void UseProblemSet(const ProblemSet &set, LessonState &state)
+{
+    state.setMagA = set[0];
+    state.setMagB = set[1];
+    state.setMagC = set[2];
+    state.setAngleB = set[3];
+    state.setAngleA = set[4];
+    state.setTurnC = set[5];
+}
+
 void ReadProblemSet(const QString &path, int index, LessonState &state)
 {
-    const std::vector<Record> records = ReadRecords(path);
+    const std::vector<ProblemSet> records = ReadRecords(path);
     if (index < 1 || index > static_cast<int>(records.size()))
         throw DataFileError(datafile::FileName(path),
                             QStringLiteral("there is no problem %1; the file holds %2.")
                                 .arg(index)
                                 .arg(records.size()));
-    const Record &record = records[static_cast<std::size_t>(index - 1)];
-    state.setMagA = record[0];
-    state.setMagB = record[1];
-    state.setMagC = record[2];
-    state.setAngleB = record[3];
-    state.setAngleA = record[4];
-    state.setTurnC = record[5];
+    UseProblemSet(records[static_cast<std::size_t>(index - 1)], state);
 }
 
 void AppendProblemSet(const QString &path, const LessonState &state)

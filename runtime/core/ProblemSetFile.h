@@ -3,6 +3,8 @@
 #include "runtime/core/LessonState.h"
 
 #include <QString>
+#include <array>
+#include <vector>
 
 namespace quorvane {
 
@@ -11,6 +13,12 @@ namespace quorvane {
 // to. Every function throws DataFileError naming the file (and the line, where one is at fault)
 // for a missing, empty or malformed file.
 int CountProblemSets(const QString &path);
+// One record, its six numbers in file order.
+using ProblemSet = std::array<double, 6>;
+// Every record of the file; the whole file is checked.
+std::vector<ProblemSet> ReadProblemSets(const QString &path);
+// Puts one record into the six set* fields of `state`.
+void UseProblemSet(const ProblemSet &set, LessonState &state);
 // Reads record `index` (1-based) into the six set* fields of `state`.
 void ReadProblemSet(const QString &path, int index, LessonState &state);
 // Appends the six set* fields of `state` as one record, first ending an unterminated last line.

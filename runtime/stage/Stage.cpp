@@ -359,6 +359,12 @@ QPushButton *Stage::addButton(const QString &name, const TwipRect &rect, const Q
     return button;
 }
 
+void Stage::keepOutOfSight(QWidget *control)
+{
+    control->hide();
+    control->setFocusPolicy(Qt::NoFocus);
+}
+
 QLineEdit *Stage::addTextBox(const QString &name, const TwipRect &rect,
                              const QString &accessibleName, const FontSpec &font)
 {

@@ -109,6 +109,10 @@ public:
                            const FontSpec &font = {});
     QLineEdit *addTextBox(const QString &name, const TwipRect &rect, const QString &accessibleName,
                           const FontSpec &font = {});
+    // A maintenance control: built and placed but never shown, and out of the focus chain. A
+    // window being activated hands the focus along its chain; a hidden control there takes it
+    // nowhere, and the workspace then activates the window behind instead.
+    void keepOutOfSight(QWidget *control);
     // Places any other widget (a picture, an option button) on the stage.
     void place(QWidget *widget, const TwipRect &rect, const FontSpec &font = {});
     // Texts that shrink to fit their places shrink together: one size, one baseline in a row.

@@ -173,22 +173,27 @@ private slots:
         QTest::addColumn<QString>("newButton");
         QTest::addColumn<QString>("checkButton");
         QTest::addColumn<QString>("magnitudeColumn"); // of the vector table
+        QTest::addColumn<int>("firstBox"); // the student's magnitude box is Text<firstBox>
         QTest::newRow("same direction") << "frmVector3AT"
                                         << "cmdNew"
                                         << "cmdCheckAnswer"
-                                        << "Label4";
+                                        << "Label4" << 1;
         QTest::newRow("opposite directions") << "frmVector5AT"
                                              << "Command6"
                                              << "cmdCheckAns"
-                                             << "Label11";
+                                             << "Label11" << 1;
         QTest::newRow("parallelogram") << "frmVector1T"
                                        << "cmdNew"
                                        << "cmdCheckAns"
-                                       << "Label3";
+                                       << "Label3" << 1;
         QTest::newRow("general method") << "frmVector2AT"
                                         << "cmdNew"
                                         << "cmdAns"
-                                        << "Label3";
+                                        << "Label3" << 1;
+        QTest::newRow("multiple vectors") << "frmVector2BT"
+                                          << "cmdNew"
+                                          << "cmdCheck"
+                                          << "Label3" << 9;
     }
     void aSelfTestIsTypedThenChecked()
     {
@@ -196,12 +201,17 @@ private slots:
         QFETCH(QString, newButton);
         QFETCH(QString, checkButton);
         QFETCH(QString, magnitudeColumn);
+        QFETCH(int, firstBox);
         Windowed w(name);
+        const auto textBox = [&](int offset) {
+            return w.window->findChild<QLineEdit *>(
+                QStringLiteral("Text%1").arg(firstBox + offset));
+        };
         w.window->findChild<QPushButton *>(newButton)->click();
         w.services.clock.runUntilIdle();
         auto *check = w.window->findChild<QPushButton *>(checkButton);
-        auto *magnitude = w.window->findChild<QLineEdit *>("Text1");
-        auto *angle = w.window->findChild<QLineEdit *>("Text2");
+        auto *magnitude = textBox(0);
+        auto *angle = textBox(1);
 
         const QList<QWidget *> visited = tabRound(w.window.get());
         QVERIFY(visited.indexOf(magnitude) >= 0);
@@ -215,7 +225,7 @@ private slots:
         QTest::keyClick(magnitude, Qt::Key_Return);
         QVERIFY(qobject_cast<StageWindow *>(w.window.get())->running());
         w.services.clock.runUntilIdle();
-        auto *answer = w.window->findChild<QLineEdit *>("Text3");
+        auto *answer = textBox(2);
         QVERIFY(!answer->text().isEmpty());
         // A screen reader reads the graded figures and the table after the check.
         QCOMPARE(readable(answer)->text(QAccessible::Value), answer->text());

@@ -231,6 +231,7 @@ private slots:
         QTest::addColumn<QString>("leaveBy"); // the caption that closes it again
         QTest::newRow("lesson") << "mnuSame" << QStringList{"Exit"} << "Exit";
         QTest::newRow("self test") << "mnuSameT" << QStringList{"Directions", "Exit"} << "Exit";
+        QTest::newRow("lesson of a top-level item") << "mnuMany" << QStringList{"Exit"} << "Exit";
         QTest::newRow("help") << "mnuHelp" << QStringList{"Exit"} << "Exit";
         QTest::newRow("About: no menu of its own") << "mnuabout" << mainItems << "";
     }

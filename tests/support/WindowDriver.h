@@ -31,6 +31,10 @@ template <typename Window> struct WindowDriver
     explicit WindowDriver(Seed seed)
         : services(seed.value), window(std::make_unique<Window>(services.services))
     {}
+    // With the data files of `appFolder` in place of the application folder's.
+    WindowDriver(Seed seed, const QString &appFolder)
+        : services(seed.value), window(std::make_unique<Window>(inFolder(services, appFolder)))
+    {}
 
     QPushButton *button(const char *name) const
     {

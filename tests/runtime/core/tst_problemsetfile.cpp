@@ -176,6 +176,8 @@ void ProblemSetFileTest::readsLayoutVariants_data()
     QTest::newRow("the written forms of fractions")
         << QByteArray(" .5 ,-.3 , 2 , 60 , 0 , 45 \r\n")
         << QList<Fields>{Fields{0.5, -0.3, 2, 60, 0, 45}};
+    QTest::newRow("the largest values") << QByteArray(" 1000 , 4 , 2 , 60 , 0 ,-1000 \r\n")
+                                        << QList<Fields>{Fields{1000, 4, 2, 60, 0, -1000}};
 }
 
 void ProblemSetFileTest::readsLayoutVariants()
@@ -218,6 +220,12 @@ void ProblemSetFileTest::rejectsMalformedFiles_data()
         << "good.dat: line 1, value 4 (\"60 deg\") is not a number.";
     QTest::newRow("infinity") << QByteArray("1,2,3,inf,0,45\r\n")
                               << "good.dat: line 1, value 4 (\"inf\") is not a number.";
+    QTest::newRow("a slip of the keyboard")
+        << good + " 1e12 , 4 , 2 , 60 , 0 , 45 \r\n"
+        << "good.dat: line 2, value 1 (1e12) is out of range (-1000 to 1000).";
+    QTest::newRow("an angle beyond reason")
+        << QByteArray("1,2,3,4,5,-1000.5\r\n")
+        << "good.dat: line 1, value 6 (-1000.5) is out of range (-1000 to 1000).";
     QTest::newRow("fault after good records")
         << good + good + good + "x\r\n"
         << "good.dat: line 4 has 1 number; a problem needs 6.";

@@ -16,8 +16,10 @@ namespace {
 
 const QList<QSize> classroomSizes = {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)};
 const QStringList vectorWindows = {"frmVector3A", "frmVector3AT", "frmVector5A", "frmVector5AT",
-                                   "frmVector1",  "frmVector1T",  "frmVector2A", "frmVector2AT"};
-const QStringList selfTests = {"frmVector3AT", "frmVector5AT", "frmVector1T", "frmVector2AT"};
+                                   "frmVector1",  "frmVector1T",  "frmVector2A", "frmVector2AT",
+                                   "frmVector2B", "frmVector2BT"};
+const QStringList selfTests = {"frmVector3AT", "frmVector5AT", "frmVector1T", "frmVector2AT",
+                               "frmVector2BT"};
 
 void addWindowsAtSizes(const QStringList &windows)
 {
@@ -167,6 +169,26 @@ private slots:
         }
     }
 
+    // The table's columns keep the layout's text size, so every row stays between its rules.
+    void tableTextKeepsItsSize_data() { addWindowsAtSizes(vectorWindows); }
+    void tableTextKeepsItsSize()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        ProgramDriver program;
+        LookedAt look(program, window, size);
+        look.playToEnd();
+        const int layoutSize = stageFont(FontSpec{}, look.stage().pixelsPerTwip()).pixelSize();
+        int columns = 0;
+        for (const StageLabel *label : look.window().findChildren<StageLabel *>()) {
+            if (label->caption().contains("(Relative)") || label->caption().contains("(Degrees)")) {
+                QCOMPARE(label->font().pixelSize(), layoutSize);
+                ++columns;
+            }
+        }
+        QCOMPARE(columns, 2);
+    }
+
     // After a check the answers are read at full contrast; a box that cannot be typed into
     // shows it by its face.
     void answersReadAtFullContrast_data() { addWindowsAtSizes(selfTests); }
@@ -181,8 +203,11 @@ private slots:
             return QColor(image.pixel(image.width() / 2, 3));
         };
         std::map<QString, QLineEdit *> boxes;
-        for (QLineEdit *box : look.window().findChildren<QLineEdit *>())
-            boxes[box->objectName()] = box;
+        // The answer table's boxes; hidden maintenance boxes are no student's concern.
+        for (QLineEdit *box : look.window().findChildren<QLineEdit *>()) {
+            if (!box->isHidden())
+                boxes[box->objectName()] = box;
+        }
         QVERIFY(boxes.size() == 6);
 
         look.playToEnd(QStringLiteral("7"));

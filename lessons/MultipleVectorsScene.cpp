@@ -1,0 +1,283 @@
+#include "lessons/MultipleVectorsScene.h"
+
+#include "runtime/core/DataFileError.h"
+#include "runtime/core/NumberRules.h"
+#include "runtime/core/Picks.h"
+#include "runtime/core/VectorMath.h"
+#include "runtime/stage/LineMoves.h"
+#include "runtime/stage/Messages.h"
+#include "runtime/stage/ValueScale.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+// The directions of a prepared problem are degrees turned into radians with 3.14, for the
+// drawing and the arithmetic alike: the figures students are graded against depend on it.
+double radiansOf(double degrees)
+{
+    return degrees * 3.14 / 180;
+}
+
+// `length` twips from `from` in the direction `radians` above +x (y grows downwards).
+QPointF towards(QPointF from, double length, double radians)
+{
+    return from + QPointF(length * std::cos(radians), -length * std::sin(radians));
+}
+
+constexpr double guideLength = 1000;
+
+StageLine guide(const QColor &colour)
+{
+    return {{0, 0}, {0, 0}, colour, 1, Qt::DotLine, false};
+}
+
+} // namespace
+
+MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &services,
+                                           const VectorTableLayout &table,
+                                           const RecordBoxesLayout &recordBoxes)
+    : window_(window), services_(services), table_(window.stage(), table)
+{
+    addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
+    alongA_ = window.addLine3(5, guide(colours::black));
+    bAtATip_ = window.addLine3(2, guide(colours::darkGrey));
+    alongB_ = window.addLine3(6, guide(colours::blue));
+    cAtBTip_ = window.addLine3(7, guide(colours::red));
+    // Painted in this order: the resultant lies over the vectors it sums, C (the one that moves
+    // last) over A and B.
+    a_ = window.addArrow(0, 8, colours::lightGreen);
+    b_ = window.addArrow(1, 9, colours::blue);
+    c_ = window.addArrow(3, 10, colours::yellow);
+    resultant_ = window.addArrow(4, 11, colours::red);
+
+    for (std::size_t index = 0; index < recordBoxes_.size(); ++index) {
+        QLineEdit *box = window.stage().addTextBox(QStringLiteral("Text%1").arg(index + 1),
+                                                   recordBoxes.places[index],
+                                                   QStringLiteral("Kept for recording"));
+        box->setText(QString::fromLatin1(recordBoxes.texts[index]));
+        // For maintenance only: no student ever sees these.
+        window.stage().keepOutOfSight(box);
+        recordBoxes_[index] = box;
+    }
+}
+
+QString MultipleVectorsScene::goodDat() const
+{
+    return DataFilePath(services_, QStringLiteral("good.dat"));
+}
+
+int MultipleVectorsScene::countProblemSets() const
+{
+    return CountProblemSets(goodDat());
+}
+
+bool MultipleVectorsScene::readProblemSets(std::vector<ProblemSet> &sets)
+{
+    try {
+        sets = ReadProblemSets(goodDat());
+        return true;
+    } catch (const DataFileError &error) {
+        showMessage(&window_, error.message());
+        return false;
+    }
+}
+
+void MultipleVectorsScene::chooseProblem(const std::vector<ProblemSet> &sets)
+{
+    LessonState &state = window_.state();
+    state.setCount = static_cast<int>(sets.size());
+    PickSetIndex(state, services_.random, services_.beeper);
+    if (sets.empty())
+        return;
+    const int index = std::clamp(state.setIndex, 1, state.setCount);
+    UseProblemSet(sets[static_cast<std::size_t>(index - 1)], state);
+}
+
+void MultipleVectorsScene::pickRandomProblem()
+{
+    LessonState &state = window_.state();
+    state.randomMax = 4;
+    PickMagnitudes(state, services_.random, services_.beeper);
+    state.setMagA = state.randA;
+    state.setMagB = state.randB;
+    state.setMagC = state.randC;
+    PickAngles(state, services_.random, services_.angles);
+    state.setAngleB = services_.angles(state.angleIndex1);
+    state.setAngleA = 0;
+    state.setTurnC = services_.angles(state.angleIndex2);
+}
+
+void MultipleVectorsScene::hideAll()
+{
+    window_.hideLine3(0, 11);
+}
+
+void MultipleVectorsScene::placeConstruction(bool withResultantHead)
+{
+    LessonState &state = window_.state();
+    state.magA = state.setMagA;
+    state.magB = state.setMagB;
+    state.magC = state.setMagC;
+    state.angleB = radiansOf(state.setAngleB);
+    state.angleC = radiansOf(state.setAngleB + state.setTurnC);
+
+    hideAll();
+    a_.place(origin, state.magA, 0);
+    b_.place(origin, state.magB, state.angleB);
+    c_.place(origin, state.magC, state.angleC);
+    const QPointF aEnd = a_.shaft().p2();
+    alongA_.setEnds(aEnd, aEnd + QPointF(guideLength, 0));
+    const QPointF shiftToATip(twipsPerUnit * state.magA, 0);
+    bAtATip_.setEnds(origin + shiftToATip, b_.shaft().p2() + shiftToATip);
+    const QPointF bTip = b_.head().p2();
+    alongB_.setEnds(bTip, towards(bTip, guideLength, state.angleB));
+    cAtBTip_.setEnds(bTip, towards(bTip, guideLength, state.angleC));
+
+    for (Arrow *arrow : {&a_, &b_, &c_})
+        arrow->show();
+    for (LineRef line : {alongA_, bAtATip_, alongB_, cAtBTip_})
+        line.show();
+    resultant_.hide();
+    if (withResultantHead)
+        resultant_.head().show();
+}
+
+void MultipleVectorsScene::setUpProblem(const std::vector<ProblemSet> &sets)
+{
+    chooseProblem(sets);
+    placeConstruction();
+    showProblemTable();
+}
+
+void MultipleVectorsScene::setUpRandomProblem()
+{
+    pickRandomProblem();
+    placeConstruction(true);
+    showProblemTable();
+}
+
+Task MultipleVectorsScene::solve(double frameSeconds)
+{
+    co_await headToTail(frameSeconds);
+    const double shownAngle = computeResultant();
+    drawResultant(window_.state().answerAngle);
+    showAnswerTable(shownAngle);
+    keepForRecord(shownAngle);
+}
+
+Task MultipleVectorsScene::headToTail(double frameSeconds)
+{
+    const LessonState &state = window_.state();
+    co_await window_.pause(frameSeconds);
+    // B and the two guides at its tip travel to A's tip.
+    const double stepB = twipsPerUnit * state.magA / frames;
+    for (int frame = 0; frame < frames; ++frame) {
+        b_.moveBy(stepB, 0);
+        shiftLines({alongB_, cAtBTip_}, stepB, 0);
+        co_await window_.pause(frameSeconds);
+    }
+    // C rises (or drops) to the height of B's tip, then moves across onto it.
+    const double stepUp = (origin.y() - b_.head().y2()) / frames;
+    for (int frame = 0; frame < frames; ++frame) {
+        c_.moveBy(0, -stepUp);
+        co_await window_.pause(frameSeconds);
+    }
+    const double stepAcross = (b_.head().x2() - origin.x()) / frames;
+    for (int frame = 0; frame < frames; ++frame) {
+        c_.moveBy(stepAcross, 0);
+        co_await window_.pause(frameSeconds);
+    }
+    co_await window_.pause(frameSeconds);
+}
+
+double MultipleVectorsScene::computeResultant()
+{
+    LessonState &state = window_.state();
+    ThreeVectorResultant(state);
+    state.answerMag = std::floor(state.answerMag * 10) / 10;
+    return std::floor(state.answerAngle * 10) / 10;
+}
+
+void MultipleVectorsScene::drawResultant(double degrees)
+{
+    LessonState &state = window_.state();
+    state.answerAngle = radiansOf(degrees);
+    resultant_.place(origin, state.answerMag, state.answerAngle);
+    resultant_.show();
+}
+
+void MultipleVectorsScene::writeTable(const QString &resultantMagnitude,
+                                      const QString &resultantDirection, bool withProblem)
+{
+    const LessonState &state = window_.state();
+    const QString blank = QStringLiteral(" ");
+    table_.vectors()->setCaption(
+        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
+                    {QStringLiteral("   Blue"), QStringLiteral("   Green"),
+                     QStringLiteral("   Yellow"), QStringLiteral("   Red")}));
+    // B is listed first, then A (always along 0 degrees), then C with its turn from B.
+    const QStringList magnitudes = withProblem
+                                       ? QStringList{NumberText(state.magB), NumberText(state.magA),
+                                                     NumberText(state.magC), resultantMagnitude}
+                                       : QStringList{blank, blank, blank, blank};
+    const QStringList directions =
+        withProblem ? QStringList{NumberText(state.setAngleB), QStringLiteral(" 0 "),
+                                  NumberText(state.setTurnC), resultantDirection}
+                    : QStringList{blank, blank, blank, blank};
+    table_.magnitudes()->setCaption(
+        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
+    table_.directions()->setCaption(
+        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+}
+
+void MultipleVectorsScene::showBlankTable()
+{
+    writeTable({}, {}, false);
+}
+
+void MultipleVectorsScene::showProblemTable()
+{
+    writeTable(QStringLiteral(" "), QStringLiteral(" "), true);
+}
+
+void MultipleVectorsScene::showAnswerTable(double shownAngle)
+{
+    writeTable(NumberText(window_.state().answerMag), NumberText(shownAngle), true);
+}
+
+void MultipleVectorsScene::keepForRecord(double shownAngle)
+{
+    const LessonState &state = window_.state();
+    const std::array<std::pair<int, double>, 7> kept{{{1, state.magA},
+                                                      {2, state.magB},
+                                                      {3, state.magC},
+                                                      {4, state.answerMag},
+                                                      {5, state.setAngleB},
+                                                      {7, state.setTurnC},
+                                                      {8, shownAngle}}};
+    for (const auto &[number, value] : kept)
+        recordBox(number)->setText(NumberText(value));
+}
+
+void MultipleVectorsScene::recordProblem()
+{
+    LessonState record;
+    record.setMagA = TextValue(recordBox(1)->text());
+    record.setMagB = TextValue(recordBox(2)->text());
+    record.setMagC = TextValue(recordBox(3)->text());
+    record.setAngleB = TextValue(recordBox(5)->text());
+    record.setAngleA = TextValue(recordBox(6)->text());
+    record.setTurnC = TextValue(recordBox(7)->text());
+    try {
+        AppendProblemSet(goodDat(), record);
+    } catch (const DataFileError &error) {
+        showMessage(&window_, error.message());
+    }
+}
+
+} // namespace quorvane
