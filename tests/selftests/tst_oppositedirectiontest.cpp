@@ -158,6 +158,13 @@ void OppositeDirectionSelfTest::newProblemThenCheckAnswer()
     QCOMPARE(test.caption("Label9"),
              QStringLiteral("   Direction\r\n   (Degrees)\r\n\r\n   0\r\n\r\n  180\r\n\r\n 0"));
     QCOMPARE(test.services.clipNames(), QStringList{QStringLiteral("v16.wav")});
+
+    // The next problem takes the solution away.
+    test.button("Command6")->click();
+    clock.runUntilIdle();
+    QVERIFY(!test.line3(2).visible() && !test.line3(8).visible());
+    QCOMPARE(test.caption("Label9"), emptyDirections);
+    QCOMPARE(test.boxes(), QStringLiteral("EEdddd"));
 }
 
 void OppositeDirectionSelfTest::grades_data()
