@@ -46,6 +46,7 @@ private slots:
     void pressDuringARunStartsAfresh();
     void closingDuringARunStopsIt_data();
     void closingDuringARunStopsIt();
+    void equalMagnitudesAreDrawnAgain();
 };
 
 void OppositeDirectionLessonTest::opensWithAnEmptyTableAndOnlyTheColumnRules()
@@ -228,25 +229,40 @@ void OppositeDirectionLessonTest::aStaysInSightOnBsRow()
 void OppositeDirectionLessonTest::pressDuringARunStartsAfresh_data()
 {
     QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("pressAt");
+    QTest::addColumn<bool>("resultantShown"); // by the first run when the second press comes
     QTest::addColumn<double>("seconds");
-    QTest::addColumn<QStringList>("laterClips");
+    QTest::addColumn<QStringList>("clips");
 
-    QTest::newRow("Start") << "Command6" << 57.2
-                           << QStringList{QStringLiteral("v12.wav"), QStringLiteral("v10.wav")};
-    QTest::newRow("Silent") << "cndNoSound" << 5.0 << QStringList();
+    const QString v10 = QStringLiteral("v10.wav");
+    const QString v12 = QStringLiteral("v12.wav");
+    // At 49 s A is half-way down onto B's row; at 52 s the closing narration plays.
+    QTest::newRow("Start, sliding down")
+        << "Command6" << 49.0 << false << 57.2 << QStringList{v12, v12, v10};
+    QTest::newRow("Silent, sliding down")
+        << "cndNoSound" << 49.0 << false << 5.0 << QStringList{v12};
+    QTest::newRow("Start, closing narration")
+        << "Command6" << 52.0 << true << 57.2 << QStringList{v12, v10, v12, v10};
+    QTest::newRow("Silent, closing narration")
+        << "cndNoSound" << 52.0 << true << 5.0 << QStringList{v12, v10};
 }
 
 void OppositeDirectionLessonTest::pressDuringARunStartsAfresh()
 {
     QFETCH(QString, second);
+    QFETCH(double, pressAt);
+    QFETCH(bool, resultantShown);
     QFETCH(double, seconds);
-    QFETCH(QStringList, laterClips);
+    QFETCH(QStringList, clips);
 
     Lesson lesson(10, 1);
     VirtualClock &clock = lesson.services.clock;
     lesson.press("Command6");
-    clock.advance(49.0); // A is half-way down onto B's row
-    QCOMPARE(lesson.line3(0).y1(), 3500.0 + 13 * 20);
+    clock.advance(pressAt);
+    QVERIFY(lesson.window->running());
+    QVERIFY(lesson.line3(0).y1() > 3500.0);
+    QCOMPARE(lesson.line3(2).visible(), resultantShown);
+    QCOMPARE(lesson.caption("Label9") == emptyDirections, !resultantShown);
 
     lesson.press(qPrintable(second));
     const LessonState &state = lesson.window->state();
@@ -257,9 +273,9 @@ void OppositeDirectionLessonTest::pressDuringARunStartsAfresh()
     QCOMPARE(lesson.caption("Label9"), emptyDirections);
 
     clock.runUntilIdle();
-    QCOMPARE(clock.now(), 49.0 + seconds);
-    // The first run never came back: its closing narration was not played.
-    QCOMPARE(lesson.services.clipNames(), QStringList{QStringLiteral("v12.wav")} + laterClips);
+    QCOMPARE(clock.now(), pressAt + seconds);
+    // The first run never came back: it played nothing more after the second press.
+    QCOMPARE(lesson.services.clipNames(), clips);
     QCOMPARE(lesson.line3(0).y1(), 4000.0);
     QCOMPARE(lesson.line3(8).p2().x(), 6000 + 500 * (state.magA - state.magB));
     QCOMPARE(lesson.caption("Label9"),
@@ -295,6 +311,29 @@ void OppositeDirectionLessonTest::closingDuringARunStopsIt()
     QVERIFY(lesson.services.clock.idle());
     lesson.services.clock.advance(120);
     QCOMPARE(lesson.services.played.size(), playedBefore);
+}
+
+// Equal magnitudes leave nothing to draw: the first pick is thrown away and the second used.
+void OppositeDirectionLessonTest::equalMagnitudesAreDrawnAgain()
+{
+    const EqualFirstPick pick = equalFirstPick(10, 4);
+    QVERIFY(pick.secondA != pick.secondB);
+    WindowDriver<OppositeDirectionLesson> lesson(Seed{pick.seed});
+    lesson.press("cndNoSound");
+    QCOMPARE(lesson.services.beeper.count, 4);
+    QCOMPARE(lesson.window->state().magA, double(pick.secondA));
+    QCOMPARE(lesson.window->state().magB, double(pick.secondB));
+    QCOMPARE(lesson.line3(4).p2(), QPointF(6000 + 500 * pick.secondA, 3500));
+    QCOMPARE(lesson.line3(6).p2(), QPointF(6000 - 500 * pick.secondB, 4000));
+
+    lesson.services.clock.runUntilIdle();
+    QCOMPARE(lesson.services.beeper.count, 4);
+    QCOMPARE(lesson.caption("Label11"), QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n %1\r\n\r\n "
+                                                       "%2\r\n\r\n %3")
+                                            .arg(pick.secondA)
+                                            .arg(pick.secondB)
+                                            .arg(std::abs(pick.secondA - pick.secondB)));
+    QCOMPARE(lesson.line3(8).p2().x(), 6000.0 + 500 * (pick.secondA - pick.secondB));
 }
 
 QTEST_MAIN(OppositeDirectionLessonTest)

@@ -161,23 +161,38 @@ private slots:
         QVERIFY(!f.line3(2).visible());
     }
 
+    void startDuringARunStartsAfresh_data()
+    {
+        QTest::addColumn<double>("pressAt");
+        QTest::addColumn<bool>("resultantShown"); // by the first run when Start comes again
+        QTest::addColumn<QStringList>("clips");
+        QTest::newRow("in the slide")
+            << 47.0 << false << QStringList({"v12.wav", "v12.wav", "v10.wav"});
+        QTest::newRow("in the closing narration")
+            << 52.0 << true << QStringList({"v12.wav", "v10.wav", "v12.wav", "v10.wav"});
+    }
+
     void startDuringARunStartsAfresh()
     {
+        QFETCH(double, pressAt);
+        QFETCH(bool, resultantShown);
+        QFETCH(QStringList, clips);
         Fixture f(5, 5);
         f.button("Command6")->click();
-        f.services.clock.advance(47); // in the middle of the slide
+        f.services.clock.advance(pressAt);
         QVERIFY(f.line3(0).x1() > 960);
+        QCOMPARE(f.line3(2).visible(), resultantShown);
         f.button("Command6")->click();
         QCOMPARE(f.services.beeper.count, 4);
-        QVERIFY(!f.line3(2).visible());
-        QCOMPARE(f.line3(0).y1(), 3000.0);
+        QVERIFY(!f.line3(2).visible() && !f.line3(8).visible());
+        QCOMPARE(f.line3(0).p1(), QPointF(960, 3000));
         const double restarted = f.services.clock.now();
         while (f.window->running())
             f.services.clock.advance(0.05);
         QCOMPARE(f.services.clock.now() - restarted, 57.3);
-        QCOMPARE(f.services.clipNames(), QStringList({"v12.wav", "v12.wav", "v10.wav"}));
+        QCOMPARE(f.services.clipNames(), clips);
         // The first run never came back: A ends exactly where one run puts it.
-        QCOMPARE(f.line3(0).p1().y(), 4000.0);
+        QCOMPARE(f.line3(0).p1(), QPointF(960 + 500 * f.window->state().magB, 4000));
     }
 
     void rendersTheFinishedRun()

@@ -63,6 +63,9 @@ private slots:
     void newProblemDuringTheCheckCancelsIt();
     void closingDuringARunStopsIt_data();
     void closingDuringARunStopsIt();
+    void equalMagnitudesAreDrawnAgain();
+    void answerTableHeads_data();
+    void answerTableHeads();
 };
 
 void OppositeDirectionSelfTest::opensFresh()
@@ -155,6 +158,13 @@ void OppositeDirectionSelfTest::newProblemThenCheckAnswer()
     QCOMPARE(test.caption("Label9"),
              QStringLiteral("   Direction\r\n   (Degrees)\r\n\r\n   0\r\n\r\n  180\r\n\r\n 0"));
     QCOMPARE(test.services.clipNames(), QStringList{QStringLiteral("v16.wav")});
+
+    // The next problem takes the solution away.
+    test.button("Command6")->click();
+    clock.runUntilIdle();
+    QVERIFY(!test.line3(2).visible() && !test.line3(8).visible());
+    QCOMPARE(test.caption("Label9"), emptyDirections);
+    QCOMPARE(test.boxes(), QStringLiteral("EEdddd"));
 }
 
 void OppositeDirectionSelfTest::grades_data()
@@ -386,7 +396,7 @@ void OppositeDirectionSelfTest::newProblemDuringTheCheckCancelsIt()
     QVERIFY(tailA.x() < 6000);
 
     test.button("Command6")->click();
-    clock.advance(4);
+    clock.advance(6); // past the moment the check would have shown the resultant
     // The check was cancelled where it stood: A has not moved on, no resultant came.
     QCOMPARE(test.line3(0).p1(), tailA);
     QVERIFY(!test.line3(2).visible());
@@ -437,6 +447,74 @@ void OppositeDirectionSelfTest::closingDuringARunStopsIt()
     QVERIFY(test.services.clock.idle());
     test.services.clock.advance(60);
     QCOMPARE(test.services.beeper.count, beeps);
+}
+
+// Equal magnitudes leave nothing to draw: the first pick is thrown away and the second used.
+void OppositeDirectionSelfTest::equalMagnitudesAreDrawnAgain()
+{
+    const EqualFirstPick pick = equalFirstPick(10, 4);
+    QVERIFY(pick.secondA != pick.secondB);
+    WindowDriver<OppositeDirectionTest> test(Seed{pick.seed});
+    test.button("Command6")->click();
+    test.services.clock.runUntilIdle();
+    QCOMPARE(test.services.beeper.count, 4);
+    QCOMPARE(test.window->state().magA, double(pick.secondA));
+    QCOMPARE(test.window->state().magB, double(pick.secondB));
+    QCOMPARE(test.caption("Label11"),
+             QStringLiteral("Magnitude\r\n(Relative)\r\n\r\n %1\r\n\r\n %2\r\n\r\n ")
+                 .arg(pick.secondA)
+                 .arg(pick.secondB));
+    QCOMPARE(test.line3(4).p2(), QPointF(6000 + 500 * pick.secondA, 3500));
+    QCOMPARE(test.line3(6).p2(), QPointF(6000 - 500 * pick.secondB, 4000));
+}
+
+// The heads name the columns and rows of the boxes they stand over and beside.
+void OppositeDirectionSelfTest::answerTableHeads_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("column"); // a column head stands over its boxes, a row head beside
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::newRow("Measured") << "Label13"
+                              << "Measured" << true << QList<int>{1, 2};
+    QTest::newRow("Answer") << "Label12"
+                            << "Answer" << true << QList<int>{3, 4};
+    QTest::newRow("% Error") << "Label5"
+                             << "% Error" << true << QList<int>{5, 6};
+    QTest::newRow("Resultant") << "Label8"
+                               << "Resultant" << false << QList<int>{1, 3, 5};
+    QTest::newRow("Angle") << "Label4"
+                           << "Angle" << false << QList<int>{2, 4, 6};
+}
+
+void OppositeDirectionSelfTest::answerTableHeads()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, text);
+    QFETCH(bool, column);
+    QFETCH(QList<int>, boxes);
+    SelfTest test;
+    QWidget *window = test.window.get();
+    window->resize(792, 540);
+    window->show();
+    const auto *label = window->findChild<StageLabel *>(head);
+    QVERIFY(label);
+    QCOMPARE(label->caption(), text);
+    QVERIFY(label->isVisibleTo(window));
+    const QRect headRect(label->mapTo(window, QPoint(0, 0)), label->size());
+    for (const int number : boxes) {
+        const QLineEdit *box = test.box(number);
+        const QPoint centre = box->mapTo(window, box->rect().center());
+        if (column) {
+            QVERIFY2(headRect.left() <= centre.x() && centre.x() <= headRect.right(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(headRect.bottom() < centre.y(), qPrintable(box->objectName()));
+        } else {
+            QVERIFY2(headRect.top() <= centre.y() && centre.y() <= headRect.bottom(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(headRect.right() < centre.x(), qPrintable(box->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(OppositeDirectionSelfTest)

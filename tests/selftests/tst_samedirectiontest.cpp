@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(f.states(), QString("-Cee----"));
         QCOMPARE(f.window->focusWidget(), f.box(1));
         QVERIFY(f.box(3)->text().isEmpty());
+        f.services.clock.runUntilIdle(); // a check that went on would show the resultant
         QVERIFY(!f.line3(2).visible());
     }
 
@@ -287,7 +288,59 @@ private slots:
         QCOMPARE(f.services.clipNames(), QStringList({"v16.wav", "v16.wav"}));
         QCOMPARE(f.services.beeper.count, 2);
     }
+
+    void answerTableHeads_data();
+    void answerTableHeads();
 };
+
+// The heads name the columns and rows of the boxes they stand over and beside.
+void SameDirectionTestTest::answerTableHeads_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("column"); // a column head stands over its boxes, a row head beside
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::newRow("Measured") << "Label13"
+                              << "Measured" << true << QList<int>{1, 2};
+    QTest::newRow("Answer") << "Label12"
+                            << "Answer" << true << QList<int>{3, 4};
+    QTest::newRow("% Error") << "Label10"
+                             << "% Error" << true << QList<int>{5, 6};
+    QTest::newRow("Resultant") << "Label3"
+                               << "Resultant" << false << QList<int>{1, 3, 5};
+    QTest::newRow("Angle") << "Label2"
+                           << "Angle" << false << QList<int>{2, 4, 6};
+}
+
+void SameDirectionTestTest::answerTableHeads()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, text);
+    QFETCH(bool, column);
+    QFETCH(QList<int>, boxes);
+    Fixture f;
+    QWidget *window = f.window.get();
+    window->resize(792, 540);
+    window->show();
+    const auto *label = window->findChild<StageLabel *>(head);
+    QVERIFY(label);
+    QCOMPARE(label->caption(), text);
+    QVERIFY(label->isVisibleTo(window));
+    const QRect headRect(label->mapTo(window, QPoint(0, 0)), label->size());
+    for (const int number : boxes) {
+        const QLineEdit *box = f.box(number);
+        const QPoint centre = box->mapTo(window, box->rect().center());
+        if (column) {
+            QVERIFY2(headRect.left() <= centre.x() && centre.x() <= headRect.right(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(headRect.bottom() < centre.y(), qPrintable(box->objectName()));
+        } else {
+            QVERIFY2(headRect.top() <= centre.y() && centre.y() <= headRect.bottom(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(headRect.right() < centre.x(), qPrintable(box->objectName()));
+        }
+    }
+}
 
 QTEST_MAIN(SameDirectionTestTest)
 #include "tst_samedirectiontest.moc"

@@ -172,6 +172,25 @@ private slots:
         QCOMPARE(launch.services.angles(3), 60.0);
     }
 
+    // Every text of the terms window exactly as written, the two spaces before "License" too.
+    void termsWindowTextsAsWritten()
+    {
+        Launch launch("no\r\n");
+        launch.startUp->begin();
+        QCOMPARE(launch.terms()->windowTitle(), QString("License"));
+        QCOMPARE(launch.termsControl<StageLabel>("Label1")->caption(),
+                 QString("Software License Agreement"));
+        QCOMPARE(launch.termsControl<StageLabel>("Label2")->caption(),
+                 QString(40, QLatin1Char(' ')) +
+                     "You must read the License Agreement in order to continue.");
+        QCOMPARE(launch.termsControl<QRadioButton>("Option1")->text(),
+                 QString("I accept terms of the  License."));
+        QCOMPARE(launch.termsControl<QRadioButton>("Option2")->text(),
+                 QString("I do not accept terms of the  License."));
+        QCOMPARE(launch.termsControl<QPushButton>("Command1")->text(), QString("Next >"));
+        QCOMPARE(launch.termsControl<QPushButton>("Command2")->text(), QString("Cancel"));
+    }
+
     void acceptingWritesYesAndOpensTheMainWindow()
     {
         Launch launch("no\r\n");

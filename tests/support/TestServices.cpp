@@ -42,6 +42,18 @@ std::uint64_t seedForMagnitudes(int randomMax, int a, int b)
     throw std::runtime_error("no seed gives these magnitudes");
 }
 
+EqualFirstPick equalFirstPick(int randomMax, int a)
+{
+    const std::uint64_t seed = seedForMagnitudes(randomMax, a, a);
+    RandomSource random([] { return 0; }, seed);
+    CountingBeeper beeper;
+    LessonState state;
+    state.randomMax = randomMax;
+    PickMagnitudes(state, random, beeper);
+    PickMagnitudes(state, random, beeper);
+    return {seed, state.randA, state.randB};
+}
+
 void answerNextMessageBox(QString *text, bool *plainText)
 {
     auto *poll = new QTimer(qApp);

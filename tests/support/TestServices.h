@@ -32,6 +32,15 @@ struct TestServices
 // A seed whose first PickMagnitudes (with randomMax) draws randA == a and randB == b.
 std::uint64_t seedForMagnitudes(int randomMax, int a, int b);
 
+// A seed whose first PickMagnitudes draws a == b, and what its second PickMagnitudes draws.
+struct EqualFirstPick
+{
+    std::uint64_t seed;
+    int secondA;
+    int secondB;
+};
+EqualFirstPick equalFirstPick(int randomMax, int a);
+
 // Closes the next message box that opens (from a handler about to run) and returns its text
 // through `text` once it has been seen, and whether it was shown as plain text.
 void answerNextMessageBox(QString *text, bool *plainText = nullptr);

@@ -1,0 +1,657 @@
+// Measures the program's windows on the real clock: processor time while a lesson waits out a
+// 45-second narration, the real length of every slide and of every silent run against its nominal
+// time, the start-up time to the main window, and the peak memory of one process that opens and
+// runs every window in turn. Not part of the test suite; run build/<dir>/bench/window_bench
+// (QT_QPA_PLATFORM=offscreen is fine) and read its report.
+//
+// The windows come from the main menu and the window catalog, so a window added later is measured
+// without a change here. Each window is first run on a virtual clock: that gives each run's
+// nominal length (the sum of its pauses), its slides and its narration waits. The same presses are
+// then replayed on the real clock with the same random picks.
+#include "runtime/core/AngleTable.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/RandomSource.h"
+#include "runtime/stage/Narration.h"
+#include "runtime/stage/Services.h"
+#include "runtime/stage/StageWindow.h"
+#include "runtime/stage/WindowLook.h"
+#include "shell/MainMenu.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgramInfo.h"
+#include "shell/StartUp.h"
+#include "shell/WindowCatalog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr std::uint64_t benchSeed = 20261215;
+constexpr int startUpRepeats = 9;
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Nanoseconds on the system-wide monotonic clock, comparable between processes.
+std::int64_t monotonicNanos()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Passes every call on to another clock and notes when each was asked for and when it ran, so a
+// run's pauses can be read back afterwards.
+class TracingClock final : public Clock
+{
+public:
+    struct Call
+    {
+        double seconds;
+        double scheduledAt;
+        double firedAt = -1;
+        double processorAtFire = 0;
+    };
+
+    explicit TracingClock(Clock &inner) : inner_(inner) {}
+
+    double now() const override { return inner_.now(); }
+    ScheduledCall callAfter(double seconds, std::function<void()> call) override
+    {
+        const std::size_t index = calls.size();
+        calls.push_back({seconds, now()});
+        // The handle belongs to the inner clock, which cancels the call itself.
+        return inner_.callAfter(seconds, [this, index, call = std::move(call)] {
+            calls[index].firedAt = now();
+            calls[index].processorAtFire = processorSeconds();
+            call();
+            if (afterCall)
+                afterCall();
+        });
+    }
+
+    std::vector<Call> calls;
+    std::function<void()> afterCall;
+
+protected:
+    void cancel(std::uint64_t) override {}
+    bool pending(std::uint64_t) const override { return false; }
+
+private:
+    Clock &inner_;
+};
+
+// Plays nothing and reports each clip it is asked to play.
+class SilentPlayer final : public ClipPlayer
+{
+public:
+    explicit SilentPlayer(std::function<void(const QString &)> onPlay) : onPlay_(std::move(onPlay))
+    {}
+    void play(const QString &path) override { onPlay_(path); }
+    void stop() override {}
+
+private:
+    std::function<void(const QString &)> onPlay_;
+};
+
+// While it lives, closes any message box that opens, so a press never waits for a person.
+class MessageBoxCloser
+{
+public:
+    MessageBoxCloser()
+    {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        poll_.start();
+    }
+
+private:
+    QTimer poll_;
+};
+
+// A copy of the data files in a folder of its own, with the terms accepted, so nothing the
+// windows write reaches the build's application folder.
+class DataFolder
+{
+public:
+    explicit DataFolder(const QString &source)
+    {
+        const QDir from(source);
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), folder_.filePath(name));
+        QDir().mkpath(folder_.filePath(QStringLiteral("narration")));
+        const QDir narration(from.filePath(QStringLiteral("narration")));
+        for (const QString &name : narration.entryList(QDir::Files))
+            QFile::copy(narration.filePath(name),
+                        folder_.filePath(QStringLiteral("narration/") + name));
+        QFile agree(folder_.filePath(QStringLiteral("agree.dat")));
+        agree.remove();
+        if (agree.open(QIODevice::WriteOnly))
+            agree.write("\"yes\"\r\n");
+    }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The program-wide services on a given clock, with a fixed random sequence and no sound.
+struct BenchServices
+{
+    BenchServices(Clock &base, const QString &folder)
+        : clock(base),
+          random([] { return 0; }, benchSeed), services{random,
+                                                        beeper,
+                                                        angles,
+                                                        clock,
+                                                        [this] {
+                                                            return std::make_unique<SilentPlayer>(
+                                                                [this](const QString &path) {
+                                                                    if (onPlay)
+                                                                        onPlay(path);
+                                                                });
+                                                        },
+                                                        folder}
+    {
+        ReloadAngleTable(services);
+    }
+
+    TracingClock clock;
+    RandomSource random;
+    CountingBeeper beeper;
+    AngleTable angles;
+    std::function<void(const QString &)> onPlay;
+    Services services;
+};
+
+// The windows the main menu opens in this build, in menu order: all of them, or only the lesson
+// and self-test windows.
+QStringList menuWindows(bool stageOnly)
+{
+    QStringList names;
+    for (const MenuTitle &title : mainMenu()) {
+        std::vector<MenuCommand> commands = title.items;
+        commands.insert(commands.begin(), title.command);
+        for (const MenuCommand &command : commands) {
+            const bool wanted =
+                stageOnly ? hasStageWindow(command.window) : MainWindow::canOpen(command.window);
+            if (!command.window.isEmpty() && wanted && !names.contains(command.window))
+                names.append(command.window);
+        }
+    }
+    return names;
+}
+
+void fillAnswerBoxes(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->isVisibleTo(window) && box->isEnabled() && !box->isReadOnly())
+            box->setText(QStringLiteral("3"));
+    }
+}
+
+// The buttons a student can press now, in the order the window made them.
+QList<QPointer<QPushButton>> pressableButtons(QWidget *window)
+{
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(window))
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+// What one press did on the virtual clock.
+struct Press
+{
+    QString button;
+    QString text;
+    double length = 0; // from the press to the end of its run, on the clock that drove it
+    std::size_t firstCall = 0;
+    std::size_t endCall = 0;
+    double longestClip = 0; // the longest narration wait, 0 for a silent run
+    bool enabledAtOpen = true;
+};
+
+// A maximal stretch of equal pauses of at most 0.1 s: the frames of a slide (with a single
+// pause of the same length just before or after it, when the run has one).
+struct Slide
+{
+    std::size_t first;
+    std::size_t count;
+    double seconds;
+};
+
+std::vector<Slide> slidesIn(const std::vector<TracingClock::Call> &calls, std::size_t from,
+                            std::size_t to)
+{
+    std::vector<Slide> slides;
+    std::size_t index = from;
+    while (index < to) {
+        std::size_t end = index + 1;
+        while (end < to && std::abs(calls[end].seconds - calls[index].seconds) < 1e-9)
+            ++end;
+        if (end - index >= 20 && calls[index].seconds <= 0.1 + 1e-9)
+            slides.push_back({index, end - index, calls[index].seconds});
+        index = end;
+    }
+    return slides;
+}
+
+// Presses every button of a window once, in order, each after the run before it has ended,
+// driving time with `waitForRun`. Returns what each press did.
+template <typename Wait>
+std::vector<Press> pressEveryButton(StageWindow &window, BenchServices &bench, Wait waitForRun,
+                                    const std::function<bool(const QString &)> &skip = {})
+{
+    const MessageBoxCloser closer;
+    std::vector<Press> presses;
+    const auto buttons = pressableButtons(&window);
+    QSet<QString> enabledAtOpen;
+    for (QPushButton *button : buttons) {
+        if (button->isEnabled())
+            enabledAtOpen.insert(button->objectName());
+    }
+    for (QPushButton *button : buttons) {
+        if (!button || !button->isEnabled())
+            continue;
+        Press press{button->objectName(), button->text()};
+        press.enabledAtOpen = enabledAtOpen.contains(press.button);
+        if (skip && skip(press.button))
+            continue;
+        fillAnswerBoxes(&window);
+        press.firstCall = bench.clock.calls.size();
+        bench.onPlay = [&press, &window](const QString &) {
+            press.longestClip = std::max(press.longestClip, window.state().waitSeconds);
+        };
+        const double started = bench.clock.now();
+        button->click();
+        press.length = waitForRun() - started;
+        press.endCall = bench.clock.calls.size();
+        bench.onPlay = {};
+        presses.push_back(press);
+    }
+    return presses;
+}
+
+// Runs each window on the virtual clock, then its silent presses on the real clock.
+class RealTimeBench
+{
+public:
+    explicit RealTimeBench(const QString &folder)
+        : virtualBench_(virtualClock_, folder), realBench_(realClock_, folder)
+    {}
+
+    void run()
+    {
+        std::printf("\nSilent runs and slides on the real clock (nominal = the sum of the "
+                    "run's pauses)\n");
+        for (const QString &name : menuWindows(true))
+            measureWindow(name);
+        measureNarrationWait();
+    }
+
+private:
+    std::unique_ptr<StageWindow> open(const QString &name, BenchServices &bench)
+    {
+        bench.random = RandomSource([] { return 0; }, benchSeed);
+        std::unique_ptr<StageWindow> window(
+            qobject_cast<StageWindow *>(makeStageWindow(name, bench.services)));
+        window->resize(1024, 700);
+        window->show();
+        return window;
+    }
+
+    // Lets virtual time pass until the window's run has ended; returns the time it ended.
+    double waitVirtually(StageWindow &window)
+    {
+        double ended = virtualClock_.now();
+        virtualBench_.clock.afterCall = [&] {
+            if (!window.running() && ended < 0)
+                ended = virtualClock_.now();
+        };
+        if (window.running()) {
+            ended = -1;
+            for (int step = 0; step < 100000 && ended < 0; ++step)
+                virtualClock_.advance(0.05);
+        }
+        virtualBench_.clock.afterCall = {};
+        return ended;
+    }
+
+    // Runs the event loop until the window's run has ended; returns the real time it ended.
+    double waitReally(StageWindow &window)
+    {
+        double ended = realClock_.now();
+        if (window.running()) {
+            QEventLoop loop;
+            realBench_.clock.afterCall = [&] {
+                if (!window.running()) {
+                    ended = realClock_.now();
+                    loop.quit();
+                }
+            };
+            QTimer::singleShot(std::chrono::minutes(10), &loop, &QEventLoop::quit);
+            loop.exec();
+            realBench_.clock.afterCall = {};
+        }
+        return ended;
+    }
+
+    void measureWindow(const QString &name)
+    {
+        std::vector<Press> plan;
+        {
+            auto window = open(name, virtualBench_);
+            plan = pressEveryButton(*window, virtualBench_, [&] { return waitVirtually(*window); });
+        }
+        plans_.push_back({name, plan});
+
+        // Narrated runs are left out here, their waits being the narration's, unless a later
+        // press needs them (a self test's check needs its problem).
+        const auto planned = [&plan](const QString &button) {
+            return *std::find_if(plan.begin(), plan.end(),
+                                 [&](const Press &press) { return press.button == button; });
+        };
+        const bool laterPressNeedsAnEarlierOne =
+            std::any_of(plan.begin(), plan.end(), [](const Press &p) { return !p.enabledAtOpen; });
+        auto window = open(name, realBench_);
+        const auto real = pressEveryButton(
+            *window, realBench_, [&] { return waitReally(*window); },
+            [&](const QString &button) {
+                return planned(button).longestClip > 0 && !laterPressNeedsAnEarlierOne;
+            });
+        const auto &calls = realBench_.clock.calls;
+        for (const Press &press : real) {
+            if (planned(press.button).longestClip > 0)
+                continue;
+            // A silent run schedules nothing but its own pauses.
+            double nominal = 0;
+            for (std::size_t index = press.firstCall; index < press.endCall; ++index)
+                nominal += calls[index].seconds;
+            if (nominal <= 0)
+                continue;
+            std::printf("  %-13s %-14s run   nominal %7.3f s  real %7.3f s  over %6.1f ms "
+                        "(%.2f %%)\n",
+                        qPrintable(name), qPrintable(press.text), nominal, press.length,
+                        (press.length - nominal) * 1e3, (press.length / nominal - 1) * 100);
+            for (const Slide &slide : slidesIn(calls, press.firstCall, press.endCall)) {
+                const double realLength =
+                    calls[slide.first + slide.count - 1].firedAt - calls[slide.first].scheduledAt;
+                const double nominalLength = double(slide.count) * slide.seconds;
+                std::printf("  %-13s %-14s slide %3zu frames x %.2f s: nominal %6.3f s  real "
+                            "%6.3f s  over %6.1f ms\n",
+                            qPrintable(name), qPrintable(press.text), slide.count, slide.seconds,
+                            nominalLength, realLength, (realLength - nominalLength) * 1e3);
+            }
+        }
+    }
+
+    // The first run, in menu order, that waits out a narration of 45 seconds or more: processor
+    // time from the clip's start to the end of its wait, on the real clock.
+    void measureNarrationWait()
+    {
+        for (const auto &[name, plan] : plans_) {
+            const auto narrated = std::find_if(plan.begin(), plan.end(), [](const Press &press) {
+                return press.longestClip >= 45;
+            });
+            if (narrated == plan.end())
+                continue;
+            auto window = open(name, realBench_);
+            fillAnswerBoxes(window.get());
+            QPushButton *button = window->findChild<QPushButton *>(narrated->button);
+            const double clipLength = narrated->longestClip;
+
+            double startedAt = -1;
+            double startedProcessor = 0;
+            std::size_t firstCall = 0;
+            QEventLoop loop;
+            realBench_.onPlay = [&](const QString &) {
+                if (window->state().waitSeconds >= clipLength && startedAt < 0) {
+                    startedAt = realClock_.now();
+                    startedProcessor = processorSeconds();
+                    firstCall = realBench_.clock.calls.size();
+                }
+            };
+            double endedAt = -1;
+            double endedProcessor = 0;
+            std::size_t wakeUps = 0;
+            realBench_.clock.afterCall = [&] {
+                if (startedAt < 0 || endedAt >= 0)
+                    return;
+                const auto &calls = realBench_.clock.calls;
+                for (std::size_t index = firstCall; index < calls.size(); ++index) {
+                    if (calls[index].seconds == clipLength && calls[index].firedAt >= 0) {
+                        endedAt = calls[index].firedAt;
+                        endedProcessor = calls[index].processorAtFire;
+                        wakeUps = 0;
+                        for (std::size_t fired = firstCall; fired < calls.size(); ++fired)
+                            wakeUps += calls[fired].firedAt >= 0 && fired != index ? 1 : 0;
+                        loop.quit();
+                        return;
+                    }
+                }
+            };
+            button->click();
+            loop.exec();
+            realBench_.onPlay = {};
+            realBench_.clock.afterCall = {};
+            std::printf("\nNarration wait: %s \"%s\", clip of %.0f s\n", qPrintable(name),
+                        qPrintable(narrated->text), clipLength);
+            std::printf("  real length %.3f s, processor time %.1f ms (%.3f %% of one core), "
+                        "%zu caption updates\n",
+                        endedAt - startedAt, (endedProcessor - startedProcessor) * 1e3,
+                        (endedProcessor - startedProcessor) / (endedAt - startedAt) * 100, wakeUps);
+            return;
+        }
+        std::printf("\nNarration wait: no window of this build waits out a 45-second clip\n");
+    }
+
+    VirtualClock virtualClock_;
+    RealClock realClock_;
+    BenchServices virtualBench_;
+    BenchServices realBench_;
+    std::vector<std::pair<QString, std::vector<Press>>> plans_;
+};
+
+// Child process: the program's start-up as main() does it, timed to the main window's first
+// paint. Prints the milliseconds since launch and since main() began.
+int startUpChild(const QString &folder, std::int64_t launchedAt, std::int64_t enteredAt,
+                 QApplication &app)
+{
+    installFontSubstitutions();
+    setApplicationTitle();
+    RealClock clock;
+    SystemBeeper beeper;
+    RandomSource random;
+    AngleTable angles;
+    Services services{random, beeper, angles, clock, makeSoundEffectPlayer, folder};
+    StartUp startUp(services);
+
+    std::int64_t paintedAt = 0;
+    struct PaintWatch final : QObject
+    {
+        std::function<void(QObject *)> seen;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen(object);
+            return false;
+        }
+    } watch;
+    watch.seen = [&](QObject *object) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (paintedAt == 0 && widget && startUp.mainWindow() &&
+            widget->window() == startUp.mainWindow()) {
+            paintedAt = -1;
+            // Once this paint and the ones queued with it are done.
+            QTimer::singleShot(0, &app, [&] {
+                paintedAt = monotonicNanos();
+                app.quit();
+            });
+        }
+    };
+    app.installEventFilter(&watch);
+    if (startUp.begin() != StartUp::Outcome::Running)
+        return 1;
+    app.exec();
+    std::printf("%.3f %.3f\n", double(paintedAt - launchedAt) / 1e6,
+                double(paintedAt - enteredAt) / 1e6);
+    return 0;
+}
+
+// Child process: opens every window of the main menu in turn through the main window, presses
+// every button of each on the virtual clock, closes it, and prints the peak resident memory.
+int everyWindowChild(const QString &folder)
+{
+    installFontSubstitutions();
+    VirtualClock time;
+    BenchServices bench(time, folder);
+    MainWindow main(bench.services);
+    main.openAtStartUp();
+    QApplication::processEvents();
+    const long atStart = peakMemoryKiB();
+    int opened = 0;
+    for (const QString &name : menuWindows(false)) {
+        main.openChild(name);
+        QMdiSubWindow *sub = main.subWindow(name);
+        if (!sub)
+            continue;
+        ++opened;
+        QApplication::processEvents();
+        if (auto *window = qobject_cast<StageWindow *>(sub->widget())) {
+            pressEveryButton(*window, bench, [&] {
+                for (int step = 0; step < 100000 && window->running(); ++step) {
+                    time.advance(0.05);
+                    if (step % 20 == 0)
+                        QApplication::processEvents();
+                }
+                return time.now();
+            });
+        }
+        QApplication::processEvents();
+        sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    std::printf("%d %ld %ld\n", opened, atStart, peakMemoryKiB());
+    return 0;
+}
+
+QtMessageHandler &qtHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// The offscreen platform's complaint about size hints, once per window, and the note about a
+// missing runtime folder say nothing about what is measured here.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QStringLiteral("propagateSizeHints")) ||
+        message.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        return;
+    if (qtHandler())
+        qtHandler()(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+QString runChild(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::int64_t enteredAt = monotonicNanos();
+    qtHandler() = qInstallMessageHandler(quietPlatform);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--start-up"))
+        return startUpChild(arguments[2], arguments[3].toLongLong(), enteredAt, app);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--every-window"))
+        return everyWindowChild(arguments[2]);
+
+    const DataFolder folder(QStringLiteral(QUORVANE_APP_DIR));
+    std::printf("Quorvane window benchmark, platform %s, windows: %s\n",
+                qPrintable(QApplication::platformName()),
+                qPrintable(menuWindows(true).join(QStringLiteral(", "))));
+
+    std::vector<double> fromLaunch;
+    std::vector<double> fromMain;
+    for (int repeat = 0; repeat < startUpRepeats; ++repeat) {
+        const QStringList times = runChild({QStringLiteral("--start-up"), folder.path(),
+                                            QString::number(monotonicNanos())})
+                                      .split(QLatin1Char(' '));
+        if (times.size() != 2) {
+            std::printf("start-up run failed\n");
+            return 1;
+        }
+        fromLaunch.push_back(times[0].toDouble());
+        fromMain.push_back(times[1].toDouble());
+    }
+    std::sort(fromLaunch.begin(), fromLaunch.end());
+    std::sort(fromMain.begin(), fromMain.end());
+    std::printf("\nStart-up to the main window's first paint, %d fresh processes:\n"
+                "  from launch: median %.1f ms (best %.1f, worst %.1f); from main(): median "
+                "%.1f ms\n",
+                startUpRepeats, fromLaunch[startUpRepeats / 2], fromLaunch.front(),
+                fromLaunch.back(), fromMain[startUpRepeats / 2]);
+
+    const QStringList memory =
+        runChild({QStringLiteral("--every-window"), folder.path()}).split(QLatin1Char(' '));
+    if (memory.size() == 3) {
+        std::printf("\nPeak memory (ru_maxrss), one process that opens and runs the %s windows "
+                    "of the menu in turn:\n  %.1f MiB (%.1f MiB with the main window alone)\n",
+                    qPrintable(memory[0]), memory[2].toDouble() / 1024,
+                    memory[1].toDouble() / 1024);
+    } else {
+        std::printf("every-window run failed\n");
+    }
+
+    RealTimeBench(folder.path()).run();
+    return 0;
+}
