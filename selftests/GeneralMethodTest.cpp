@@ -100,15 +100,8 @@ Task GeneralMethodTest::newProblem()
 
 void GeneralMethodTest::checkAnswer()
 {
-    // A second press during the slide would slide A a second time: it changes nothing.
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers_.inputMissing()) {
-        showMessage(this, QStringLiteral("You must first input your answers."));
-        answers_.measuredMag()->setFocus();
-        return;
-    }
-    beginRun(RunSlot::Kind::Check, showSolution());
+    beginCheck(answers_, QStringLiteral("You must first input your answers."),
+               [this] { return showSolution(); });
 }
 
 Task GeneralMethodTest::showSolution()

@@ -125,15 +125,8 @@ Task MultipleVectorsTest::newProblem(std::vector<ProblemSet> sets)
 
 void MultipleVectorsTest::pressCheck()
 {
-    // A second press while the solution is still being shown changes nothing.
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers_.inputMissing()) {
-        showMessage(this, QStringLiteral("You must first input your answer."));
-        answers_.measuredMag()->setFocus();
-        return;
-    }
-    beginRun(RunSlot::Kind::Check, showSolution());
+    beginCheck(answers_, QStringLiteral("You must first input your answer."),
+               [this] { return showSolution(); });
 }
 
 Task MultipleVectorsTest::showSolution()

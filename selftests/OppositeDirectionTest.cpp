@@ -87,14 +87,9 @@ Task OppositeDirectionTest::newProblem()
 
 void OppositeDirectionTest::checkAnswer()
 {
-    // A second press while the solution is still being shown changes nothing.
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers_.inputMissing()) {
-        showMessage(this, QStringLiteral("You must input your answer first."));
-        return;
-    }
-    beginRun(RunSlot::Kind::Check, showSolution());
+    beginCheck(
+        answers_, QStringLiteral("You must input your answer first."),
+        [this] { return showSolution(); }, false);
 }
 
 Task OppositeDirectionTest::showSolution()

@@ -80,15 +80,8 @@ Task ParallelogramTest::newProblem()
 
 void ParallelogramTest::checkAnswer()
 {
-    // A second press while the solution is still being revealed changes nothing.
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers_.inputMissing()) {
-        showMessage(this, QStringLiteral("You must first input your answers"));
-        answers_.measuredMag()->setFocus();
-        return;
-    }
-    beginRun(RunSlot::Kind::Check, showSolution());
+    beginCheck(answers_, QStringLiteral("You must first input your answers"),
+               [this] { return showSolution(); });
 }
 
 Task ParallelogramTest::reveal()

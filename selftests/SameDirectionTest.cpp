@@ -107,15 +107,8 @@ Task SameDirectionTest::newProblem()
 
 void SameDirectionTest::checkAnswer()
 {
-    // A second press while the solution is still being shown changes nothing.
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers_.inputMissing()) {
-        showMessage(this, QStringLiteral("You must first input your answers"));
-        answers_.measuredMag()->setFocus();
-        return;
-    }
-    beginRun(RunSlot::Kind::Check, showSolution());
+    beginCheck(answers_, QStringLiteral("You must first input your answers"),
+               [this] { return showSolution(); });
 }
 
 Task SameDirectionTest::showSolution()

@@ -1,6 +1,8 @@
 #include "runtime/stage/StageWindow.h"
 
 #include "runtime/stage/CaptionBar.h"
+#include "runtime/stage/Messages.h"
+#include "runtime/stage/Tables.h"
 
 #include <QAction>
 #include <QLabel>
@@ -68,6 +70,20 @@ void StageWindow::checkOnEnter(QPushButton *check)
                 check->click();
         });
     }
+}
+
+void StageWindow::beginCheck(const AnswerTable &answers, const QString &missing,
+                             const std::function<Task()> &solution, bool refocus)
+{
+    if (runningKind(RunSlot::Kind::Check))
+        return;
+    if (answers.inputMissing()) {
+        showMessage(this, missing);
+        if (refocus)
+            answers.measuredMag()->setFocus();
+        return;
+    }
+    beginRun(RunSlot::Kind::Check, solution());
 }
 
 void StageWindow::addExitMenu()

@@ -10,11 +10,13 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QAction;
 
 namespace quorvane {
 
+class AnswerTable;
 class CaptionBar;
 
 // A child window whose own menu items stand in the main window's menu bar while it is active.
@@ -72,6 +74,11 @@ protected:
     void beginRun(RunSlot::Kind kind, Task run) { runs_.start(kind, std::move(run)); }
     // Enter in any box the student types into does what `check` does, while it is enabled.
     void checkOnEnter(QPushButton *check);
+    // What Check Answer does first in every self test: a second press while the solution is
+    // being shown changes nothing; with a box of `answers` empty the student is told `missing`
+    // (and, with `refocus`, typing goes back to the first box); otherwise `solution` runs.
+    void beginCheck(const AnswerTable &answers, const QString &missing,
+                    const std::function<Task()> &solution, bool refocus = true);
     bool runningKind(RunSlot::Kind kind) const { return runs_.running(kind); }
 
     Services &services_;
