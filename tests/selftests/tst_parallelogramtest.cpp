@@ -214,48 +214,8 @@ private slots:
 
     // After the solution the student's own answer is drawn from the same origin as the red
     // resultant, and the likely mistake is named; the next problem clears both.
-    void theStudentsAnswerIsShownAndExplained_data()
-    {
-        QTest::addColumn<QString>("magnitude");
-        QTest::addColumn<QString>("direction");
-        QTest::addColumn<bool>("onTheResultant"); // the grey tip lies on the red one
-        QTest::addColumn<QString>("feedback");
-        QTest::newRow("right") << "8.48"
-                               << "45" << true << "Correct.";
-        QTest::newRow("sum of lengths")
-            << "12"
-            << "45" << false
-            << "A + B is only the sum of the lengths; at an angle the resultant is shorter.";
-        QTest::newRow("supplement") << "8.48"
-                                    << "135" << false
-                                    << "Your direction is the supplement of the right one: check "
-                                       "which side of the vertical the resultant points to.";
-        QTest::newRow("radians") << "8.48"
-                                 << "0.785" << false
-                                 << "Your direction looks like radians; the answer is in degrees.";
-        QTest::newRow("far off") << "3"
-                                 << "10" << false << "";
-    }
-    void theStudentsAnswerIsShownAndExplained()
-    {
-        QFETCH(QString, magnitude);
-        QFETCH(QString, direction);
-        QFETCH(bool, onTheResultant);
-        QFETCH(QString, feedback);
-        Fixture f(6, 6, 90);
-        f.newProblem();
-        f.check(magnitude, direction);
-        QCOMPARE(f.feedback(), feedback);
-        QVERIFY(f.studentArrow().visible());
-        QCOMPARE(f.studentArrow().p1(), AngleScene::origin);
-        const QPointF red = f.window->stage().line(QStringLiteral("Line3"), 6).p2();
-        const QPointF grey = f.studentArrow().p2();
-        QCOMPARE(std::hypot(grey.x() - red.x(), grey.y() - red.y()) <= 8, onTheResultant);
-
-        f.button("cmdNew")->click();
-        QVERIFY(!f.studentArrow().visible());
-        QCOMPARE(f.feedback(), QString());
-    }
+    void theStudentsAnswerIsShownAndExplained_data() { addAngleReviewRows(); }
+    void theStudentsAnswerIsShownAndExplained() { checkAngleReview<Fixture>(); }
 
     void lettersDrawNoArrow()
     {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "lessons/AngleScene.h"
 #include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPointF>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtMath>
+#include <cmath>
 
 namespace quorvane::testing {
 
@@ -85,6 +88,52 @@ template <typename Window> struct AngleSelfTest : AngleDriver<Window>
 inline bool near(QPointF a, QPointF b, double twips = 1)
 {
     return qAbs(a.x() - b.x()) <= twips && qAbs(a.y() - b.y()) <= twips;
+}
+
+// What an angle self test shows after a check of 6 and 6 at 90 degrees, for the answers below:
+// whether the student's grey tip lies on the red one, and the feedback line.
+inline void addAngleReviewRows()
+{
+    QTest::addColumn<QString>("magnitude");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("onTheResultant");
+    QTest::addColumn<QString>("feedback");
+    QTest::newRow("right") << "8.48"
+                           << "45" << true << "Correct.";
+    QTest::newRow("sum of lengths")
+        << "12"
+        << "45" << false
+        << "A + B is only the sum of the lengths; at an angle the resultant is shorter.";
+    QTest::newRow("supplement") << "8.48"
+                                << "135" << false
+                                << "Your direction is the supplement of the right one: check "
+                                   "which side of the vertical the resultant points to.";
+    QTest::newRow("radians") << "8.48"
+                             << "0.785" << false
+                             << "Your direction looks like radians; the answer is in degrees.";
+    QTest::newRow("far off") << "3"
+                             << "10" << false << "";
+}
+
+template <typename Fixture> void checkAngleReview()
+{
+    QFETCH(QString, magnitude);
+    QFETCH(QString, direction);
+    QFETCH(bool, onTheResultant);
+    QFETCH(QString, feedback);
+    Fixture f(6, 6, 90);
+    f.newProblem();
+    f.check(magnitude, direction);
+    QCOMPARE(f.feedback(), feedback);
+    QVERIFY(f.studentArrow().visible());
+    QCOMPARE(f.studentArrow().p1(), AngleScene::origin);
+    const QPointF red = f.line3(6).p2(); // the resultant's head
+    const QPointF grey = f.studentArrow().p2();
+    QCOMPARE(std::hypot(grey.x() - red.x(), grey.y() - red.y()) <= 8, onTheResultant);
+
+    f.button("cmdNew")->click();
+    QVERIFY(!f.studentArrow().visible());
+    QCOMPARE(f.feedback(), QString());
 }
 
 } // namespace quorvane::testing
