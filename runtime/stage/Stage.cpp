@@ -108,7 +108,7 @@ protected:
             if (shape.visible)
                 paintShape(painter, grid, shape);
         }
-        for (const int layer : {0, 1, 2}) {
+        for (const int layer : {0, 2}) {
             for (const StageLine &line : stage_->lines_) {
                 if (line.visible && paintLayer(line) == layer)
                     paintLine(painter, grid, line);
@@ -443,7 +443,21 @@ void Stage::repaintLine(const StageLine &line)
         return;
     const double margin = grid_.lineWidth(line.width) + 2;
     const QRectF area = QRectF(toPixels(line.p1), toPixels(line.p2)).normalized();
-    overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    const QRect dirty = area.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    if (line.underneath)
+        update(dirty);
+    else
+        overlay_->update(dirty);
+}
+
+void Stage::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    for (const StageLine &line : lines_) {
+        if (line.visible && paintLayer(line) == 1)
+            paintLine(painter, grid_, line);
+    }
 }
 
 void Stage::repaintShape(const StageShape &shape)

@@ -32,7 +32,8 @@ struct StageLine
     double width = 1;
     Qt::PenStyle style = Qt::SolidLine;
     bool visible = true;
-    // Painted beneath the arrows whenever it was added (a student's answer beside the solution).
+    // Painted on the stage itself, beneath the arrows and beneath the labels and tables too, so it
+    // never hides a figure (a student's answer beside the solution).
     bool underneath = false;
 };
 
@@ -145,6 +146,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class LineRef;

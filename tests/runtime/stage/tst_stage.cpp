@@ -273,6 +273,26 @@ private slots:
             QCOMPARE(QColor(image.pixel(200, 200 + dy)), colours::blue);
     }
 
+    // A line drawn underneath passes beneath a table: the table's figures stay readable.
+    void aLineUnderneathPassesBeneathTables()
+    {
+        Stage stage({11880, 7785}, colours::peach);
+        stage.addLabel("Table", {2400, 2400, 2400, 1500}, "", headingFont(), colours::cyan);
+        StageLine answer{{960, 3000}, {8000, 3000}, colours::black, 4};
+        answer.underneath = true;
+        stage.addLine("answer", answer);
+        stage.addLine("arrow", {{960, 2700}, {8000, 2700}, colours::blue, 4});
+        stage.resize(referenceSize);
+        stage.show();
+        const QImage image = stage.grab().toImage();
+        const QPoint inTable = stage.toPixels(QPointF(3600, 3000)).toPoint();
+        const QPoint outside = stage.toPixels(QPointF(6000, 3000)).toPoint();
+        QCOMPARE(QColor(image.pixel(inTable)), colours::cyan);
+        QCOMPARE(QColor(image.pixel(outside)), colours::black);
+        // Other lines are still drawn over the table.
+        QCOMPARE(QColor(image.pixel(stage.toPixels(QPointF(3600, 2700)).toPoint())), colours::blue);
+    }
+
     // A box that cannot be typed into shows it by its face; its text keeps full contrast.
     void inactiveBoxShowsByItsFace()
     {
