@@ -151,35 +151,14 @@ private slots:
         QVERIFY(near(f.line3(3).p2(), f.line3(6).p2(), 3));
     }
 
-    void anEmptyBoxOnlyAsks_data()
-    {
-        QTest::addColumn<QString>("magnitude");
-        QTest::addColumn<QString>("angle");
-        QTest::newRow("no angle") << "5"
-                                  << "";
-        QTest::newRow("no magnitude") << ""
-                                      << "37";
-        QTest::newRow("nothing") << ""
-                                 << "";
-    }
+    void anEmptyBoxOnlyAsks_data() { addEmptyBoxRows(); }
 
     void anEmptyBoxOnlyAsks()
     {
-        QFETCH(QString, magnitude);
-        QFETCH(QString, angle);
         Fixture f(3, 4, 90);
-        f.newProblem();
-        f.box(1)->setText(magnitude);
-        f.box(2)->setText(angle);
-        f.box(2)->setFocus();
-        QString message;
-        answerNextMessageBox(&message);
-        f.pressCheck();
-        QCOMPARE(message, QString("You must first input your answers"));
-        QVERIFY(!f.window->running());
-        QCOMPARE(f.states(), QString("-Cee----"));
-        QCOMPARE(f.window->focusWidget(), f.box(1));
-        QCOMPARE(f.texts(), QStringList({magnitude, angle, "", "", "", ""}));
+        checkAnEmptyBoxOnlyAsks(f, QStringLiteral("You must first input your answers"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!f.line3(2).visible() && !f.line3(4).visible());
     }
 
