@@ -10,6 +10,7 @@
 #include "shell/HelpScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
+#include "shell/ResultsWindow.h"
 #include "shell/WelcomeScreen.h"
 #include "shell/WindowCatalog.h"
 
@@ -52,7 +53,8 @@ private:
 bool isShellWindow(const QString &name)
 {
     return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
-           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1");
+           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1") ||
+           name == QStringLiteral("frmResults");
 }
 
 } // namespace
@@ -101,8 +103,12 @@ void MainWindow::buildMenus()
         auto *menu = new QMenu(title.command.caption, this);
         menu->setObjectName(title.command.name);
         menu->menuAction()->setObjectName(title.command.name);
-        for (const MenuCommand &item : title.items)
-            setUpCommand(menu->addAction(item.caption), item.name, item.window);
+        for (const MenuCommand &item : title.items) {
+            if (item.caption.isEmpty())
+                menu->addSeparator()->setObjectName(item.name);
+            else
+                setUpCommand(menu->addAction(item.caption), item.name, item.window);
+        }
         mainItems_.append(menu->menuAction());
     }
     menuBar()->addActions(mainItems_);
@@ -171,6 +177,8 @@ QWidget *MainWindow::makeChild(const QString &name)
         });
         return about;
     }
+    if (name == QStringLiteral("frmResults"))
+        return services_.results ? new ResultsWindow(*services_.results) : nullptr;
     return makeStageWindow(name, services_);
 }
 
@@ -178,6 +186,8 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 {
     if (auto *screen = qobject_cast<ShellScreen *>(child))
         connect(screen, &ShellScreen::exitRequested, sub, &QWidget::close);
+    if (auto *results = qobject_cast<ResultsWindow *>(child))
+        connect(results, &ResultsWindow::exitRequested, sub, &QWidget::close);
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
         connect(stageWindow, &StageWindow::exitRequested, sub, &QWidget::close);
         connect(stageWindow, &StageWindow::directionsRequested, this,

@@ -1,3 +1,4 @@
+#include "results/ResultsBook.h"
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
@@ -27,6 +28,10 @@ int main(int argc, char *argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     quorvane::Services services{
         random, beeper, angles, clock, quorvane::makeSoundEffectPlayer, folders.data, folders.user};
+    // Beside agree.dat and good.dat; opened when first needed, so start-up never waits for it.
+    quorvane::ResultsBook results(
+        quorvane::WritableFilePath(services, QStringLiteral("results.sqlite")));
+    services.results = &results;
 
     quorvane::StartUp startUp(services);
     // Queued, so an end decided before the event loop runs still ends it.

@@ -11,6 +11,15 @@ QString tableColumn(const QString &header1, const QString &header2, const QStrin
     return header1 + lineBreak + header2 + lineBreak + lineBreak + rows.join(lineBreak + lineBreak);
 }
 
+QStringList tableRows(const QString &column)
+{
+    const QStringList lines = column.split(QStringLiteral("\r\n"));
+    QStringList rows;
+    for (qsizetype line = 3; line < lines.size(); line += 2)
+        rows.append(lines[line]);
+    return rows;
+}
+
 QString twoVectorColumn()
 {
     return tableColumn(
@@ -28,6 +37,9 @@ VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
     vectors_ = column(layout.vectorColumn);
     magnitudes_ = column(layout.magnitudeColumn);
     directions_ = column(layout.directionColumn);
+    // A graded check records the givens as this table shows them.
+    magnitudes_->setProperty(vectorTableColumn, QStringLiteral("magnitudes"));
+    directions_->setProperty(vectorTableColumn, QStringLiteral("directions"));
     // The columns' rows must stay level with each other and with the rules.
     stage.fitTogether({vectors_, magnitudes_, directions_});
     for (const RuleLine &rule : layout.rules)

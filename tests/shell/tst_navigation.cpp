@@ -56,7 +56,8 @@ private slots:
                            "mnuMany=Multiple Vectors",
                            "mnuSelfT=Self Test[mnuSameT=Same Direction Test, "
                            "mnuOppT=Opposite Direction Test, mnuparallelT=Parallelogram Method "
-                           "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors]",
+                           "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors, "
+                           "mnuResultsBar=, mnuResults=My Results]",
                            "mnuabout=About",
                            "mnuExit=Exit",
                        }));
