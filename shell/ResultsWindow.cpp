@@ -278,14 +278,14 @@ ResultsWindow::ResultsWindow(ResultsBook &book, QWidget *parent)
         return box.exec() == QMessageBox::Yes;
     };
 
+    if (!tests_.empty())
+        summary_->setCurrentCell(0, 0);
+    refresh();
     connect(summary_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             showChosenTest();
     });
     connect(&book_, &ResultsBook::changed, this, &ResultsWindow::refresh);
-    refresh();
-    if (!tests_.empty())
-        chooseTest(0);
     book_.tellOnce(this);
 }
 
@@ -302,7 +302,6 @@ QString ResultsWindow::chosenTest() const
 void ResultsWindow::chooseTest(int row)
 {
     summary_->setCurrentCell(row, 0);
-    showChosenTest();
 }
 
 void ResultsWindow::refresh()
