@@ -4,10 +4,11 @@
 // every record. Not part of the test suite; run build/<dir>/bench/results_bench (the offscreen
 // platform is fine).
 //   results_bench                      the measurements
-//   results_bench --fill <file> <n>    a results file with n records spread over the five tests,
-//                                      for looking at the window by hand
+//   results_bench --fill <file> <n> [test]  a results file with n more records, spread over the
+//                                           five tests or all of one, for looking at the window
 #include "results/ResultsBook.h"
 #include "results/ResultsCsv.h"
+#include "runtime/core/Diagnosis.h"
 #include "shell/ResultsWindow.h"
 
 #include <QApplication>
@@ -41,12 +42,13 @@ CheckRecord benchRecord(const QString &test, qint64 n, const QDateTime &start)
     // Errors that fall as the student practises, with some scatter.
     record.magnitudeError = QString::number((n % 17) * 40.0 / double(1 + n / 4000), 'g', 4);
     record.directionError = QString::number(-((n * 7) % 23) * 30.0 / double(1 + n / 4000), 'g', 4);
+    record.mistake = n % 7 == 3 ? FeedbackText(Mistake::SupplementaryDirection) : QString();
     return record;
 }
 
 // `count` records spread over the five tests in turn, written in one transaction through a
 // connection of the bench's own (the program writes one transaction a check).
-bool fill(const QString &path, qint64 count)
+bool fill(const QString &path, qint64 count, const QString &onlyTest = {})
 {
     {
         ResultsStore store(path);
@@ -70,15 +72,17 @@ bool fill(const QString &path, qint64 count)
             "answer_direction, magnitude_error, direction_error, mistake) VALUES "
             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (qint64 n = 0; n < count; ++n) {
-            const CheckRecord r =
-                benchRecord(tests[static_cast<size_t>(n) % tests.size()].window, n, start);
+            const CheckRecord r = benchRecord(
+                onlyTest.isEmpty() ? tests[static_cast<size_t>(n) % tests.size()].window : onlyTest,
+                n, start);
             for (const QVariant &value :
                  {QVariant(r.time.toMSecsSinceEpoch()), QVariant(r.time.offsetFromUtc()),
                   QVariant(r.test), QVariant(r.login), QVariant(r.givenMagnitudes),
                   QVariant(r.givenDirections), QVariant(r.typedMagnitude),
                   QVariant(r.typedDirection), QVariant(r.answerMagnitude),
                   QVariant(r.answerDirection), QVariant(r.magnitudeError),
-                  QVariant(r.directionError), QVariant(QStringLiteral(""))})
+                  QVariant(r.directionError),
+                  QVariant(r.mistake.isNull() ? QStringLiteral("") : r.mistake)})
                 insert.addBindValue(value);
             if (!insert.exec()) {
                 std::fprintf(stderr, "%s\n", qPrintable(insert.lastError().text()));
@@ -109,8 +113,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 4 && args[1] == QStringLiteral("--fill"))
-        return fill(args[2], args[3].toLongLong()) ? 0 : 1;
+    if (args.size() >= 4 && args[1] == QStringLiteral("--fill"))
+        return fill(args[2], args[3].toLongLong(), args.value(4)) ? 0 : 1;
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("results.sqlite"));

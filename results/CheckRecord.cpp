@@ -1,6 +1,11 @@
 #include "results/CheckRecord.h"
 
+#include <QtGlobal>
 #include <cmath>
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 #include <optional>
 
 namespace quorvane {
@@ -12,6 +17,11 @@ QString LoginName()
         if (!name.isEmpty())
             return name;
     }
+#ifdef Q_OS_UNIX
+    // A program started without a login shell's environment still runs as someone.
+    if (const passwd *user = getpwuid(getuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+#endif
     return {};
 }
 

@@ -198,6 +198,7 @@ ResultsWindow::ResultsWindow(ResultsBook &book, QWidget *parent)
     summary_->horizontalHeader()->setStretchLastSection(true);
     summary_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     export_ = new QPushButton(QStringLiteral("Export…"), this);
@@ -332,6 +333,7 @@ void ResultsWindow::showChosenTest()
     const QString caption = captionOf(tests_, test);
     const TestSummary summary = book_.store().summary(test);
     model_->show(test, summary.attempts);
+    attempts_->resizeColumnsToContents();
     attempts_->setAccessibleName(QStringLiteral("Attempts of %1, newest first").arg(caption));
 
     std::vector<CheckRecord> charted = book_.store().newest(test, chartedAttempts);
@@ -374,7 +376,13 @@ void ResultsWindow::showChosenTest()
     const double low = static_cast<double>(std::max<qint64>(first, 1));
     const double high = static_cast<double>(std::max<qint64>(summary.attempts, 1));
     attemptsAxis->setRange(low - 0.5, high + 0.5);
-    attemptsAxis->setTickCount(std::clamp<int>(static_cast<int>(high - low) + 2, 2, 11));
+    // Ticks on whole attempts only, at most about ten of them.
+    double step = 1;
+    while ((high - low) / step > 10)
+        step *= (QString::number(step).startsWith(QLatin1Char('2')) ? 2.5 : 2);
+    attemptsAxis->setTickType(QValueAxis::TicksDynamic);
+    attemptsAxis->setTickAnchor(low);
+    attemptsAxis->setTickInterval(step);
     auto *errorAxis = new QValueAxis(chart);
     errorAxis->setTitleText(QStringLiteral("|% error|"));
     errorAxis->setRange(0, std::max(10.0, highest * 1.1));
