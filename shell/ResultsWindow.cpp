@@ -334,6 +334,7 @@ void ResultsWindow::showChosenTest()
     const TestSummary summary = book_.store().summary(test);
     model_->show(test, summary.attempts);
     attempts_->resizeColumnsToContents();
+    attempts_->scrollToTop();
     attempts_->setAccessibleName(QStringLiteral("Attempts of %1, newest first").arg(caption));
 
     std::vector<CheckRecord> charted = book_.store().newest(test, chartedAttempts);
