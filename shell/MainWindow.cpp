@@ -10,6 +10,7 @@
 #include "shell/HelpScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
+#include "shell/RestorePlacement.h"
 #include "shell/ResultsWindow.h"
 #include "shell/WelcomeScreen.h"
 #include "shell/WindowCatalog.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setWindowTitle(applicationTitle());
     // The children's frames show it too.
     setWindowIcon(QIcon(smallLogo()));
+    new RestorePlacement(this);
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("workspace"));
     // The directions screen opens restored over a maximised self test; it must stay so.
@@ -76,6 +78,11 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setCentralWidget(area_);
     buildMenus();
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
+    // The workspace forgets the maximised child's name in the caption when a window over it
+    // (help, directions) closes; named again once the workspace is done activating.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::nameActiveChild, Qt::QueuedConnection);
+    });
     // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
     // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
@@ -221,6 +228,7 @@ void MainWindow::openChild(const QString &name)
     const ChildFrame frame = childFrame(name);
     auto *sub = new ChildSubWindow([this, name] { children_.erase(name); });
     sub->setWidget(child);
+    sub->setWindowIcon(windowIcon());
     sub->setWindowFlags(frameFlags(frame));
     area_->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -236,6 +244,8 @@ void MainWindow::openChild(const QString &name)
         // the caption strip under it); a workspace too small for that gets a scaled-down stage
         // rather than a window that runs off its edge.
         sub->resize(sub->sizeHint().boundedTo(area_->viewport()->size()));
+        // Shrunk further, its text would fall under what reads.
+        sub->setMinimumSize(sub->minimumSizeHint().boundedTo(sub->size()));
         if (frame.fixedSize)
             sub->setFixedSize(sub->size());
         // In the middle of the workspace, where the area's own placement would tuck it into a
@@ -284,6 +294,13 @@ void MainWindow::showMenusOf(QMdiSubWindow *active)
         return;
     menuBar()->clear();
     menuBar()->addActions(items);
+}
+
+void MainWindow::nameActiveChild()
+{
+    const QMdiSubWindow *active = area_->activeSubWindow();
+    if (active && active->isMaximized() && !active->windowTitle().isEmpty())
+        setWindowTitle(QStringLiteral("%1 - [%2]").arg(applicationTitle(), active->windowTitle()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

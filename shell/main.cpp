@@ -5,16 +5,20 @@
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Services.h"
 #include "runtime/stage/WindowLook.h"
+#include "shell/Artwork.h"
 #include "shell/ProgramInfo.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     quorvane::installFontSubstitutions();
+    // Every window, message boxes too, carries the program's icon.
+    QApplication::setWindowIcon(QIcon(quorvane::smallLogo()));
     quorvane::setApplicationTitle();
     // The program ends when start-up says so, not when a window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
