@@ -8,7 +8,6 @@
 #include "shell/StartUp.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -23,8 +22,7 @@ int main(int argc, char *argv[])
     quorvane::RandomSource random;
     quorvane::AngleTable angles;
     const quorvane::ProgramFolders folders = quorvane::FindProgramFolders(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCoreApplication::applicationDirPath(), quorvane::UserDataFolder());
     quorvane::Services services{
         random, beeper, angles, clock, quorvane::makeSoundEffectPlayer, folders.data, folders.user};
 
