@@ -1,11 +1,18 @@
 #include "runtime/stage/Stage.h"
+#include "shell/DirectionsScreen.h"
+#include "shell/HelpScreen.h"
+#include "shell/WelcomeScreen.h"
+#include "shell/WindowCatalog.h"
+#include "support/TestServices.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <memory>
 
 using namespace quorvane;
 
@@ -75,6 +82,36 @@ private slots:
         label->setToolTip(text);
         hover(label);
         QCOMPARE(shownTip(), text);
+    }
+
+    // No label of any window guesses whether its text is markup: whatever a file or the
+    // program puts there is shown as it stands.
+    void everyLabelIsPlainText_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : stageWindowNames())
+            QTest::newRow(qPrintable(name)) << name;
+        for (const char *name : {"frmWelcome", "frmhelp", "frmDirect1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyLabelIsPlainText()
+    {
+        QFETCH(QString, name);
+        testing::TestServices services;
+        std::unique_ptr<QWidget> window;
+        if (name == "frmWelcome")
+            window = std::make_unique<WelcomeScreen>();
+        else if (name == "frmhelp")
+            window = std::make_unique<HelpScreen>();
+        else if (name == "frmDirect1")
+            window = std::make_unique<DirectionsScreen>();
+        else
+            window.reset(makeStageWindow(name, services.services));
+        QVERIFY(window);
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        }
     }
 
     // A box emptied again shows no tip at all.
