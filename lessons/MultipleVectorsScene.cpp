@@ -68,7 +68,8 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
 
 QString MultipleVectorsScene::goodDat() const
 {
-    return DataFilePath(services_, QStringLiteral("good.dat"));
+    // Record Data adds to it: installed, that is the user's own copy, never the shipped file.
+    return WritableFilePath(services_, QStringLiteral("good.dat"));
 }
 
 int MultipleVectorsScene::countProblemSets() const

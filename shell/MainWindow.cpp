@@ -162,10 +162,11 @@ QMdiSubWindow *MainWindow::subWindow(const QString &name) const
 
 void MainWindow::bringIntoView(QMdiSubWindow *sub)
 {
-    if (!sub->isMinimized() && !sub->isHidden())
-        return;
-    sub->showNormal();
+    if (sub->isMinimized() || sub->isHidden())
+        sub->showNormal();
+    // Open but behind the window the student clicked since, it must come to the front too.
     area_->setActiveSubWindow(sub);
+    sub->raise();
 }
 
 QWidget *MainWindow::makeChild(const QString &name)

@@ -23,6 +23,7 @@ QString StartUp::dataFile(const QString &name) const
 
 StartUp::Outcome StartUp::begin()
 {
+    RemoveLeftoverTemporaries(services_);
     try {
         if (!TermsAccepted(
                 ReadAcceptance(WritableFilePath(services_, QStringLiteral("agree.dat"))))) {

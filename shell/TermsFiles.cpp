@@ -2,8 +2,6 @@
 
 #include "runtime/core/DataFileError.h"
 
-#include <QSaveFile>
-
 namespace quorvane {
 
 namespace {
@@ -39,23 +37,7 @@ bool TermsAccepted(const QString &firstItem)
 
 void WriteAcceptance(const QString &path)
 {
-    QSaveFile file(path);
-    const auto failed = [&file, &path] {
-        return DataFileError(
-            datafile::FileName(path),
-            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    // A buffered write that fails only shows when flushed, and commit() would still put the
-    // short file in place of the old one; so flush first, and leave the old file on failure.
-    if (file.write(QByteArrayLiteral("yes\r\n")) != 5 || !file.flush()) {
-        const DataFileError error = failed();
-        file.cancelWriting();
-        throw error;
-    }
-    if (!file.commit())
-        throw failed();
+    datafile::ReplaceWhole(path, QByteArrayLiteral("yes\r\n"));
 }
 
 QString ReadTermsText(const QString &path)

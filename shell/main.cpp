@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -28,8 +27,7 @@ int main(int argc, char *argv[])
     quorvane::RandomSource random;
     quorvane::AngleTable angles;
     const quorvane::ProgramFolders folders = quorvane::FindProgramFolders(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCoreApplication::applicationDirPath(), quorvane::UserDataFolder());
     quorvane::Services services{
         random, beeper, angles, clock, quorvane::makeSoundEffectPlayer, folders.data, folders.user};
     // Beside agree.dat and good.dat; opened when first needed, so start-up never waits for it.

@@ -42,6 +42,9 @@ AngleTable LoadAngleTable(const QString &path)
             table.angleCount = item;
         }
     }
+    // A table without a single angle would pose nothing but 0 degree problems.
+    if (item == 0)
+        throw DataFileError(text.fileName, QStringLiteral("the file holds no angles."));
     return table;
 }
 

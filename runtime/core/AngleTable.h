@@ -18,7 +18,7 @@ struct AngleTable
 
 // Reads a comma and/or line-break separated list of numbers. Throws DataFileError naming the
 // file and the cause for a missing/unreadable file, an item that is not a number, or more than
-// 100 items. An empty file gives angleCount 0.
+// 100 items, or no item at all.
 AngleTable LoadAngleTable(const QString &path);
 
 } // namespace quorvane

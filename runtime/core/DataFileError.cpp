@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <cmath>
 
 namespace quorvane {
@@ -54,28 +55,57 @@ bool IsOrdinaryFile(const QString &path, qint64 largest)
 
 Text Read(const QString &path, qint64 largest)
 {
-    Text text{FileName(path), {}};
+    return {FileName(path), Lines(ReadBytes(path, largest))};
+}
+
+QByteArray ReadBytes(const QString &path, qint64 largest)
+{
+    const QString name = FileName(path);
     RequireOrdinaryFile(path, largest);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DataFileError(
-            text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+            name, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
     // At most one byte past the limit: a file that grew since it was looked at is refused too.
-    const QByteArray bytes = file.read(largest + 1);
+    QByteArray bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError)
         throw DataFileError(
-            text.fileName, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+            name, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
     if (bytes.size() > largest)
         throw DataFileError(
-            text.fileName,
-            QStringLiteral("the file is too large (at most %1 bytes).").arg(largest));
+            name, QStringLiteral("the file is too large (at most %1 bytes).").arg(largest));
+    return bytes;
+}
+
+QStringList Lines(const QByteArray &bytes)
+{
     QString all = QString::fromUtf8(bytes);
     // Editors on some systems start a UTF-8 file with a byte order mark.
     if (all.startsWith(QChar(0xFEFF)))
         all.remove(0, 1);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    text.lines = all.split(lineBreak);
-    return text;
+    return all.split(lineBreak);
+}
+
+void ReplaceWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    const auto failed = [&file, &path] {
+        return DataFileError(
+            FileName(path),
+            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    // A buffered write that fails only shows when flushed, and commit() would still put the
+    // short file in place of the old one; so flush first, and leave the old file on failure.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const DataFileError error = failed();
+        file.cancelWriting();
+        throw error;
+    }
+    if (!file.commit())
+        throw failed();
 }
 
 std::optional<double> StrictNumber(const QString &item)

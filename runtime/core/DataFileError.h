@@ -56,6 +56,16 @@ bool IsOrdinaryFile(const QString &path, qint64 largest);
 // The whole file as lines. Throws DataFileError when the file is missing, is not an ordinary
 // file, is larger than `largest` or cannot be read.
 Text Read(const QString &path, qint64 largest);
+// The whole file as it is, with the same checks.
+QByteArray ReadBytes(const QString &path, qint64 largest);
+// A file's bytes as its readers see them: UTF-8 without a byte order mark, split at CR LF, LF
+// or CR.
+QStringList Lines(const QByteArray &bytes);
+
+// Puts `bytes` in place of the file's content, all or nothing: they go to a temporary file
+// beside it, flushed and synced, that then takes its place. On failure the old file is exactly
+// as it was and DataFileError says why.
+void ReplaceWhole(const QString &path, const QByteArray &bytes);
 
 // A whole item as a number: optional sign, digits with one point, optional exponent, nothing
 // else. Not the lenient reading of typed answers: a mistyped data file must be noticed.

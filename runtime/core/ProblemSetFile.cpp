@@ -3,7 +3,7 @@
 #include "runtime/core/DataFileError.h"
 #include "runtime/core/NumberRules.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -17,6 +17,39 @@ constexpr int fieldsPerRecord = std::tuple_size_v<ProblemSet>;
 // keyboard (1e12 for 12) cannot send a drawn line beyond what the screen's pixels can count.
 constexpr double largestValue = 1000;
 
+// One line of the file as a record, by the rules every reader and the writer share.
+ProblemSet ParseRecord(const QString &fileName, const QString &line, int lineNumber)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    if (fields.size() != fieldsPerRecord)
+        throw DataFileError(fileName, QStringLiteral("line %1 has %2 %3; a problem needs %4.")
+                                          .arg(lineNumber)
+                                          .arg(fields.size())
+                                          .arg(fields.size() == 1 ? QStringLiteral("number")
+                                                                  : QStringLiteral("numbers"))
+                                          .arg(fieldsPerRecord));
+    ProblemSet record{};
+    for (int field = 0; field < fieldsPerRecord; ++field) {
+        const QString item = fields[field].trimmed();
+        const auto value = datafile::StrictNumber(item);
+        if (!value)
+            throw DataFileError(fileName,
+                                QStringLiteral("line %1, value %2 (\"%3\") is not a number.")
+                                    .arg(lineNumber)
+                                    .arg(field + 1)
+                                    .arg(datafile::Excerpt(item)));
+        if (std::abs(*value) > largestValue)
+            throw DataFileError(
+                fileName, QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
+                              .arg(lineNumber)
+                              .arg(field + 1)
+                              .arg(datafile::Excerpt(item))
+                              .arg(largestValue));
+        record[static_cast<std::size_t>(field)] = *value;
+    }
+    return record;
+}
+
 // Every record of the file, the whole file checked: a fault on any line is reported whatever
 // record is wanted, so a teacher hears of it the first time the file is used.
 std::vector<ProblemSet> ReadRecords(const QString &path)
@@ -27,62 +60,21 @@ std::vector<ProblemSet> ReadRecords(const QString &path)
     for (const QString &line : text.lines) {
         ++lineNumber;
         // Blank lines carry nothing; a final line break leaves one behind.
-        if (line.trimmed().isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() != fieldsPerRecord)
-            throw DataFileError(
-                text.fileName,
-                QStringLiteral("line %1 has %2 %3; a problem needs %4.")
-                    .arg(lineNumber)
-                    .arg(fields.size())
-                    .arg(fields.size() == 1 ? QStringLiteral("number") : QStringLiteral("numbers"))
-                    .arg(fieldsPerRecord));
-        ProblemSet record{};
-        for (int field = 0; field < fieldsPerRecord; ++field) {
-            const QString item = fields[field].trimmed();
-            const auto value = datafile::StrictNumber(item);
-            if (!value)
-                throw DataFileError(text.fileName,
-                                    QStringLiteral("line %1, value %2 (\"%3\") is not a number.")
-                                        .arg(lineNumber)
-                                        .arg(field + 1)
-                                        .arg(datafile::Excerpt(item)));
-            if (std::abs(*value) > largestValue)
-                throw DataFileError(
-                    text.fileName,
-                    QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
-                        .arg(lineNumber)
-                        .arg(field + 1)
-                        .arg(datafile::Excerpt(item))
-                        .arg(largestValue));
-            record[static_cast<std::size_t>(field)] = *value;
-        }
-        records.push_back(record);
+        if (!line.trimmed().isEmpty())
+            records.push_back(ParseRecord(text.fileName, line, lineNumber));
     }
     if (records.empty())
         throw DataFileError(text.fileName, QStringLiteral("the file holds no problems."));
     return records;
 }
 
-// What must be written before a new record so it starts on a line of its own.
-QByteArray LineEndNeeded(const QString &path)
+// What must be written after `old` so a new record starts on a line of its own.
+QByteArray LineEndNeeded(const QByteArray &old)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    datafile::RequireOrdinaryFile(path, datafile::largest::problemSets);
-    if (file.size() == 0)
-        return {};
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
-        throw DataFileError(
-            datafile::FileName(path),
-            QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
-    const QByteArray last = file.read(1);
-    if (last == "\n")
+    if (old.isEmpty() || old.endsWith('\n'))
         return {};
     // A lone CR is completed to CR LF rather than doubled.
-    if (last == "\r")
+    if (old.endsWith('\r'))
         return QByteArrayLiteral("\n");
     return QByteArrayLiteral("\r\n");
 }
@@ -122,17 +114,26 @@ void ReadProblemSet(const QString &path, int index, LessonState &state)
 
 void AppendProblemSet(const QString &path, const LessonState &state)
 {
-    const QByteArray bytes = LineEndNeeded(path) + ProblemSetRecord(state).toLatin1();
-    QFile file(path);
-    // Append only: whatever goes wrong, the records already there stay as they were.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw DataFileError(
-            datafile::FileName(path),
-            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw DataFileError(
-            datafile::FileName(path),
-            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
+    const QString name = datafile::FileName(path);
+    const QByteArray old = QFileInfo::exists(path)
+                               ? datafile::ReadBytes(path, datafile::largest::problemSets)
+                               : QByteArray();
+    const QByteArray start = old + LineEndNeeded(old);
+    const QString record = ProblemSetRecord(state);
+    // A record the readers would refuse would keep both multiple-vector windows closed.
+    try {
+        ParseRecord(name, record.trimmed(), int(datafile::Lines(start).size()));
+    } catch (const DataFileError &fault) {
+        throw DataFileError(name, QStringLiteral("the problem was not recorded; ") + fault.cause());
+    }
+    const QByteArray bytes = start + record.toLatin1();
+    if (bytes.size() > datafile::largest::problemSets)
+        throw DataFileError(name, QStringLiteral("the problem was not recorded; the file would be "
+                                                 "too large (at most %1 bytes).")
+                                      .arg(datafile::largest::problemSets));
+    // Appended by writing the old records and the new one in place of the file: a full disk or
+    // a crash leaves either the whole new record or the file exactly as it was.
+    datafile::ReplaceWhole(path, bytes);
 }
 
 QString ProblemSetRecord(const LessonState &state)

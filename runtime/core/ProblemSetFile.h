@@ -22,6 +22,8 @@ void UseProblemSet(const ProblemSet &set, LessonState &state);
 // Reads record `index` (1-based) into the six set* fields of `state`.
 void ReadProblemSet(const QString &path, int index, LessonState &state);
 // Appends the six set* fields of `state` as one record, first ending an unterminated last line.
+// All or nothing: the file afterwards holds the whole record or is exactly as it was. A record
+// the readers would refuse (a value out of range) is not written: DataFileError says why.
 void AppendProblemSet(const QString &path, const LessonState &state);
 // The written form of one record: " 3 , 4 , 2 , 60 , 0 , 45 " followed by CR LF.
 QString ProblemSetRecord(const LessonState &state);

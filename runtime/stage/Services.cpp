@@ -6,15 +6,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace quorvane {
 
 ProgramFolders FindProgramFolders(const QString &executableFolder, const QString &userDataFolder)
 {
-    const QDir beside(executableFolder);
-    if (beside.exists(QStringLiteral("angle2.dat")))
-        return {executableFolder, executableFolder};
-    return {QDir::cleanPath(beside.filePath(QStringLiteral("../share/quorvane"))), userDataFolder};
+    const QString installed =
+        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/quorvane")));
+    if (QFileInfo(installed).isDir())
+        return {installed, userDataFolder};
+    return {executableFolder, executableFolder};
+}
+
+QString UserDataFolder()
+{
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isAbsolutePath(dataHome))
+        return own;
+    // Qt takes the relative path as it stands, below whatever folder the program started in.
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share/") +
+                           QDir(generic).relativeFilePath(own));
 }
 
 QString DataFilePath(const Services &services, const QString &name)
@@ -22,21 +39,73 @@ QString DataFilePath(const Services &services, const QString &name)
     return QDir(services.appFolder).filePath(name);
 }
 
-QString WritableFilePath(const Services &services, const QString &name)
+QString WritableFolder(const Services &services)
 {
     if (services.userFolder.isEmpty() || QDir(services.userFolder) == QDir(services.appFolder))
+        return services.appFolder;
+    return services.userFolder;
+}
+
+namespace {
+
+// Why `folder` cannot hold the user's files, or nothing when it can (made if it was missing).
+QString FolderFault(const QString &folder)
+{
+    // The nearest part of the path that is there must be a folder (XDG_DATA_HOME=/dev/null).
+    QString there = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(there) && QFileInfo(there).path() != there)
+        there = QFileInfo(there).path();
+    if (QFileInfo::exists(there) && !QFileInfo(there).isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(there));
+    std::error_code fault;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), fault);
+    if (fault)
+        return QString::fromLocal8Bit(fault.message());
+    return {};
+}
+
+} // namespace
+
+QString WritableFilePath(const Services &services, const QString &name)
+{
+    const QString folder = WritableFolder(services);
+    if (folder == services.appFolder)
         return DataFilePath(services, name);
-    const QString own = QDir(services.userFolder).filePath(name);
-    if (!QFileInfo::exists(own)) {
-        const QString shipped = DataFilePath(services, name);
-        if (datafile::IsOrdinaryFile(shipped, datafile::largest::problemSets) &&
-            QDir().mkpath(services.userFolder) && QFile::copy(shipped, own)) {
-            // A copy keeps the shipped file's read-only mode; the user's own copy must be writable.
-            QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::WriteOwner |
-                                           QFileDevice::ReadOwner);
-        }
+    const QString own = QDir(folder).filePath(name);
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = DataFilePath(services, name);
+    if (!datafile::IsOrdinaryFile(shipped, datafile::largest::problemSets))
+        return own;
+    const auto refuse = [&](const QString &reason) {
+        throw DataFileError(name, QStringLiteral("your own copy cannot be made in %1 (%2).")
+                                      .arg(QDir::toNativeSeparators(folder), reason));
+    };
+    if (const QString fault = FolderFault(folder); !fault.isEmpty())
+        refuse(fault);
+    QFile source(shipped);
+    if (!source.copy(own)) {
+        // A half-made copy would be taken for the user's own next time.
+        QFile::remove(own);
+        refuse(source.errorString());
     }
+    // A copy keeps the shipped file's read-only mode; the user's own copy must be writable.
+    QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadOwner);
     return own;
+}
+
+void RemoveLeftoverTemporaries(const Services &services)
+{
+    // The names QSaveFile gives its temporary files: the file's own name and six letters or
+    // digits.
+    static const QRegularExpression leftover(
+        QStringLiteral("^(agree|good)\\.dat\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(WritableFolder(services));
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftover.match(entry.fileName()).hasMatch() && entry.isFile() && !entry.isSymLink())
+            QFile::remove(entry.filePath());
+    }
 }
 
 void ReloadAngleTable(Services &services)

@@ -37,15 +37,30 @@ struct ProgramFolders
     QString data;
     QString user;
 };
+// The layout is told by the folders themselves (<prefix>/share/quorvane beside the executable's
+// folder), never by a data file that may be the very one missing.
 ProgramFolders FindProgramFolders(const QString &executableFolder, const QString &userDataFolder);
+
+// The user's own data folder for this program: under XDG_DATA_HOME when that is an absolute
+// path, else under ~/.local/share (a relative XDG_DATA_HOME is ignored, as the XDG base
+// directory rules say).
+QString UserDataFolder();
 
 // A shipped data file by name.
 QString DataFilePath(const Services &services, const QString &name);
 
+// The folder of the files the program writes.
+QString WritableFolder(const Services &services);
+
 // A file the program writes (agree.dat, good.dat). Where the user's folder is apart from the
-// shipped data, the user's copy is made from the shipped one on first use; a copy that cannot be
-// made leaves the path to a missing file, which the reader then reports by name.
+// shipped data, the user's copy is made from the shipped one on first use. A copy that cannot be
+// made throws DataFileError naming the file, the folder and the reason; with nothing shipped to
+// copy, the path names a missing file, which the reader then reports by name.
 QString WritableFilePath(const Services &services, const QString &name);
+
+// Removes what a write of agree.dat or good.dat interrupted by a kill left behind: the
+// temporary files ("agree.dat.Ab12Cd") that would have replaced them. Nothing else is touched.
+void RemoveLeftoverTemporaries(const Services &services);
 
 // Reads angle2.dat again into the program's angle table, as the angle windows do when they
 // open. Throws DataFileError and leaves the table as it was when the file cannot be used.

@@ -1,7 +1,9 @@
 #include "runtime/stage/Stage.h"
 
 #include "runtime/stage/DrawingSurface.h"
+#include "runtime/stage/PlainToolTip.h"
 #include "runtime/stage/ShapeRef.h"
+#include "runtime/stage/StageAccessible.h"
 #include "runtime/stage/StageText.h"
 #include "runtime/stage/StageTextBox.h"
 
@@ -240,6 +242,7 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
     : QWidget(parent), design_(designTwips)
 {
     setObjectName(QStringLiteral("stage"));
+    installStageAccessibility();
     QPalette look = palette();
     look.setColor(QPalette::Window, background);
     setPalette(look);
@@ -402,6 +405,7 @@ void Stage::fitTogether(const QList<QWidget *> &widgets)
 void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
 {
     widget->setParent(this);
+    keepToolTipPlain(*widget);
     placed_.push_back({widget, rect, font});
     layoutWidget(placed_.back());
     applyFont(placed_.back());
@@ -448,6 +452,10 @@ void Stage::keepOutOfSight(QWidget *control)
 {
     control->hide();
     control->setFocusPolicy(Qt::NoFocus);
+    // Hidden is not enough: a hidden button still takes a click, a shortcut or an assistive
+    // tool's press, and is listed to screen readers.
+    control->setEnabled(false);
+    leaveOutOfAccessibility(*control);
 }
 
 QLineEdit *Stage::addTextBox(const QString &name, const TwipRect &rect,

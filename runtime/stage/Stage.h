@@ -134,7 +134,8 @@ public:
                           const FontSpec &font = {});
     // A maintenance control: built and placed but never shown, and out of the focus chain. A
     // window being activated hands the focus along its chain; a hidden control there takes it
-    // nowhere, and the workspace then activates the window behind instead.
+    // nowhere, and the workspace then activates the window behind instead. It cannot be pressed
+    // and assistive technology never sees it; only its own signals reach what it does.
     void keepOutOfSight(QWidget *control);
     // Places any other widget (a picture, an option button) on the stage.
     void place(QWidget *widget, const TwipRect &rect, const FontSpec &font = {});

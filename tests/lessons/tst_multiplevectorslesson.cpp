@@ -3,9 +3,11 @@
 #include "support/MultipleVectorsDriver.h"
 #include "support/ProgramDriver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
@@ -220,6 +222,33 @@ private slots:
         // A window opened on that file counts every record.
         Lesson again(data.contents());
         QCOMPARE(again.window->state().setCount, presses + 1);
+    }
+
+    // Installed, the shipped good.dat stays as shipped: the windows read the user's own copy,
+    // made from it on first use, and Record Data adds to that copy.
+    void installedGoodDatIsTheUsersOwnCopy()
+    {
+        ProblemFolder shipped;
+        QVERIFY(QFile::setPermissions(shipped.goodDat(), QFileDevice::ReadOwner |
+                                                             QFileDevice::ReadGroup |
+                                                             QFileDevice::ReadOther));
+        QTemporaryDir home;
+        const QString own = QDir(home.path()).filePath(".local/share/Quorvane/good.dat");
+        const QByteArray record(ProblemFolder::oneRecord);
+        for (int opened = 1; opened <= 2; ++opened) {
+            TestServices services;
+            services.services.appFolder = shipped.path();
+            services.services.userFolder = QFileInfo(own).path();
+            MultipleVectorsLesson lesson(services.services);
+            QCOMPARE(lesson.state().setCount, opened);
+            lesson.findChild<QPushButton *>("cmdWork2")->click();
+            services.clock.runUntilIdle();
+            emit lesson.findChild<QPushButton *>("cmdRecord")->clicked();
+            QCOMPARE(shipped.contents(), record);
+            QFile copy(own);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), record.repeated(opened + 1));
+        }
     }
 
     void recordDataNeverMergesRecords()

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -74,6 +76,17 @@ void checkTabRound(QWidget *window)
         QVERIFY2(reached(control), qPrintable(control->objectName()));
     for (QWidget *control : visited)
         QVERIFY2(focusable.contains(control), qPrintable(control->objectName()));
+}
+
+// Every object assistive technology reaches from `top`, walking down its tree.
+void collectReachable(QAccessibleInterface *top, QSet<QObject *> &reached, int depth = 0)
+{
+    if (!top || depth > 30)
+        return;
+    if (top->object())
+        reached.insert(top->object());
+    for (int index = 0; index < top->childCount(); ++index)
+        collectReachable(top->child(index), reached, depth + 1);
 }
 
 struct Windowed
@@ -151,6 +164,55 @@ private slots:
 
     // Tab reaches every control that takes the keyboard, each once, and comes round again.
     void tabReachesEveryControl_data() { everyBoxPictureAndButtonHasAName_data(); }
+
+    // Record Data, Working, Trial and the other maintenance controls are for whoever keeps the
+    // program: no student reaches them, by pointer, keyboard or assistive tool.
+    void maintenanceControlsAreOutOfReach_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("controls");
+        const QStringList recordBoxes{"Text1", "Text2", "Text3", "Text4",
+                                      "Text5", "Text6", "Text7", "Text8"};
+        QTest::newRow("multiple vectors")
+            << "frmVector2B" << QStringList{"cmdRecord", "cmdWorking", "cmdTrial2"} + recordBoxes;
+        QTest::newRow("multiple vectors test")
+            << "frmVector2BT"
+            << QStringList{"Command4", "cmdTrial", "cmdWorking", "Command2"} + recordBoxes;
+        QTest::newRow("general method") << "frmVector2A" << QStringList{"Command1"};
+        QTest::newRow("general method test")
+            << "frmVector2AT" << QStringList{"cmdWorik3", "Command1", "Command2"};
+        QTest::newRow("parallelogram") << "frmVector1" << QStringList{"Command2"};
+        QTest::newRow("parallelogram test") << "frmVector1T" << QStringList{"cmdWorking"};
+    }
+    void maintenanceControlsAreOutOfReach()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, controls);
+        Windowed w(name);
+        QSet<QObject *> reached;
+        collectReachable(readable(w.window.get()), reached);
+        // The walk does reach the student's own controls.
+        for (QPushButton *button : w.window->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(w.window.get()))
+                QVERIFY2(reached.contains(button), qPrintable(button->objectName()));
+        }
+        for (const QString &controlName : controls) {
+            auto *control = w.window->findChild<QWidget *>(controlName);
+            QVERIFY2(control, qPrintable(controlName));
+            QVERIFY2(!reached.contains(control), qPrintable(controlName));
+            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+            auto *button = qobject_cast<QPushButton *>(control);
+            if (!button)
+                continue;
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
+            button->click();
+            if (QAccessibleActionInterface *actions = readable(button)->actionInterface())
+                actions->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(300); // an assistive press clicks after a short animation
+            QVERIFY2(pressed.isEmpty(), qPrintable(controlName));
+        }
+    }
+
     void tabReachesEveryControl()
     {
         QFETCH(QString, name);

@@ -263,9 +263,53 @@ private slots:
         QCOMPARE(program.activeWindow(), QString("frmVector5AT"));
         program.menuBarItem("Directions")->trigger();
         QCOMPARE(program.main->subWindow("frmDirect1"), directions);
-        QCOMPARE(program.activeWindow(), QString("frmVector5AT"));
+        // The same screen, brought to the front over the test it was chosen from.
+        QCOMPARE(program.activeWindow(), QString("frmDirect1"));
         QCOMPARE(program.openWindows(),
                  QStringList({"frmWelcome", "frmVector3AT", "frmDirect1", "frmVector5AT"}));
+    }
+
+    // Directions chosen again always come to the front, however the student left them: behind
+    // the test they clicked, behind another test, minimised or hidden.
+    void directionsComeToTheFrontWhenChosenAgain_data()
+    {
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("leaveBy");
+        for (const char *test : {"mnuManyT", "mnuSameT", "mnuGenT"}) {
+            QTest::addRow("%s, test clicked", test) << test << "activate the test";
+            QTest::addRow("%s, minimised", test) << test << "minimise";
+            QTest::addRow("%s, hidden", test) << test << "hide";
+        }
+    }
+    void directionsComeToTheFrontWhenChosenAgain()
+    {
+        QFETCH(QString, test);
+        QFETCH(QString, leaveBy);
+        ProgramDriver program;
+        program.choose(test);
+        const QString testWindow = program.activeWindow();
+        program.menuBarItem("Directions")->trigger();
+        QMdiSubWindow *directions = program.main->subWindow("frmDirect1");
+        QVERIFY(directions);
+        if (leaveBy == "minimise")
+            directions->showMinimized();
+        if (leaveBy == "hide")
+            directions->hide();
+        program.area()->setActiveSubWindow(program.main->subWindow(testWindow));
+        QCOMPARE(program.activeWindow(), testWindow);
+        QCOMPARE(
+            program.area()->subWindowList(QMdiArea::StackingOrder).last()->widget()->objectName(),
+            testWindow);
+
+        for (int again = 0; again < 2; ++again) {
+            program.menuBarItem("Directions")->trigger();
+            QCOMPARE(program.main->subWindow("frmDirect1"), directions);
+            QVERIFY(directions->isVisible());
+            QVERIFY(!directions->isMinimized());
+            QCOMPARE(program.activeWindow(), QString("frmDirect1"));
+            QCOMPARE(program.area()->subWindowList(QMdiArea::StackingOrder).last(), directions);
+            program.area()->setActiveSubWindow(program.main->subWindow(testWindow));
+        }
     }
 
     void minimisedDirectionsComeBack_data()

@@ -332,6 +332,10 @@ private slots:
         QTest::newRow("angle2.dat malformed")
             << "malformed angle2.dat" << QByteArray("yes\r\n") << false
             << "angle2.dat: item 3 (\"abc\") is not a number.";
+        QTest::newRow("angle2.dat empty") << "empty angle2.dat" << QByteArray("yes\r\n") << false
+                                          << "angle2.dat: the file holds no angles.";
+        QTest::newRow("angle2.dat blank") << "blank angle2.dat" << QByteArray("yes\r\n") << false
+                                          << "angle2.dat: the file holds no angles.";
         QTest::newRow("angle2.dat missing when the terms are accepted")
             << "remove angle2.dat" << QByteArray("no\r\n") << true
             << "angle2.dat: the file is missing.";
@@ -370,6 +374,10 @@ private slots:
         }
         if (damage == "malformed angle2.dat")
             launch.folder.copy(QUORVANE_FIXTURES "/angles/not-a-number.dat", "angle2.dat");
+        if (damage == "empty angle2.dat")
+            launch.folder.write("angle2.dat", "");
+        if (damage == "blank angle2.dat")
+            launch.folder.write("angle2.dat", " \r\n\t\r\n");
         if (damage == "markup in angle2.dat")
             launch.folder.write("angle2.dat", "30, <b>45</b>, 60\r\n");
         if (damage == "image in angle2.dat")

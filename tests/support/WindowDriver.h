@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/stage/StageAccessible.h"
 #include "runtime/stage/StageWindow.h"
 #include "support/TestServices.h"
 
@@ -49,7 +50,15 @@ template <typename Window> struct WindowDriver
         return window->template findChild<StageLabel *>(label)->caption();
     }
     LineRef line3(int index) const { return window->stage().line(QStringLiteral("Line3"), index); }
-    void press(const char *name) const { button(name)->click(); }
+    // A maintenance control takes no click: a test reaches what it does through its signal.
+    void press(const char *name) const
+    {
+        QPushButton *control = button(name);
+        if (leftOutOfAccessibility(*control))
+            emit control->clicked();
+        else
+            control->click();
+    }
     // What a self test shows after a check besides its figures: the student's arrow and the
     // feedback line (empty while hidden).
     LineRef studentArrow() const { return window->stage().line(QStringLiteral("StudentArrow"), 0); }

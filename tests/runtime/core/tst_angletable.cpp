@@ -57,7 +57,6 @@ void AngleTableTest::loads_data()
     QTest::newRow("byte order mark") << "byte-order-mark.dat" << QList<double>{30, 45};
     QTest::newRow("decimals, signs, exponents, blanks")
         << "decimals.dat" << QList<double>{22.5, -10, 10, 0.5};
-    QTest::newRow("empty file") << "empty.dat" << QList<double>{};
     QTest::newRow("exactly 100") << "hundred.dat" << hundredAngles();
 }
 
@@ -88,6 +87,11 @@ void AngleTableTest::rejects_data()
                                  << "hex-item.dat: item 2 (\"&H1F\") is not a number.";
     QTest::newRow("infinity") << "infinite-item.dat"
                               << "infinite-item.dat: item 1 (\"inf\") is not a number.";
+    // Without a single angle the general-method test would pose nothing but 0 degree problems.
+    QTest::newRow("empty file") << "empty.dat"
+                                << "empty.dat: the file holds no angles.";
+    QTest::newRow("blank lines only") << "blank.dat"
+                                      << "blank.dat: the file holds no angles.";
     QTest::newRow("101 items") << "hundred-and-one.dat"
                                << "hundred-and-one.dat: more than 100 angles.";
 }

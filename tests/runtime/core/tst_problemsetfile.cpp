@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace quorvane;
 
@@ -56,6 +58,31 @@ QString errorOf(const std::function<void()> &action)
     return QStringLiteral("<no error>");
 }
 
+// While it lives, no file of this process may grow past `bytes`: a write beyond stops short, as
+// on a full disk (the kernel's limit on file size, which needs no privilege to lower).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit before_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fields)
@@ -73,6 +100,10 @@ private slots:
     void appendEndsAnUnterminatedLine_data();
     void appendEndsAnUnterminatedLine();
     void appendFailureIsReported();
+    void aShortWriteLeavesTheFileAsItWas_data();
+    void aShortWriteLeavesTheFileAsItWas();
+    void recordsTheReadersRefuseAreNotWritten_data();
+    void recordsTheReadersRefuseAreNotWritten();
     void readsLayoutVariants_data();
     void readsLayoutVariants();
     void rejectsMalformedFiles_data();
@@ -155,6 +186,72 @@ void ProblemSetFileTest::appendFailureIsReported()
     const QString message = errorOf([&] { AppendProblemSet(nowhere, LessonState{}); });
     QVERIFY2(message.startsWith(QStringLiteral("good.dat: the file cannot be written")),
              qPrintable(message));
+}
+
+void ProblemSetFileTest::aShortWriteLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("room"); // bytes the disk has left past the old file's size
+
+    const QByteArray records(" 3 , 4 , 2 , 60 , 0 , 45 \r\n 1 , 2 , 3 , 4 , 0 , 6 \r\n");
+    const int record = int(ProblemSetRecord(withSet({5, 6, 7, 8, 0, 9})).size());
+    QTest::newRow("no room at all") << records << 0;
+    QTest::newRow("room for half a record") << records << record / 2;
+    QTest::newRow("room for all but the line end") << records << record - 1;
+    QTest::newRow("an unterminated last line, room for its end only")
+        << QByteArray(" 3 , 4 , 2 , 60 , 0 , 45 ") << 2;
+}
+
+void ProblemSetFileTest::aShortWriteLeavesTheFileAsItWas()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, room);
+    QVERIFY(write(path_, before));
+    QString message;
+    {
+        const FileSizeLimit full(rlim_t(before.size() + room));
+        message = errorOf([&] { AppendProblemSet(path_, withSet({5, 6, 7, 8, 0, 9})); });
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("good.dat: the file cannot be written")),
+             qPrintable(message));
+    QCOMPARE(contents(path_), before);
+    QCOMPARE(CountProblemSets(path_), before.count('\n') + (before.endsWith('\n') ? 0 : 1));
+    // Nothing is left behind beside it either.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("good.dat")});
+
+    // With room again the same record goes in whole.
+    AppendProblemSet(path_, withSet({5, 6, 7, 8, 0, 9}));
+    QVERIFY(contents(path_).endsWith(ProblemSetRecord(withSet({5, 6, 7, 8, 0, 9})).toLatin1()));
+}
+
+void ProblemSetFileTest::recordsTheReadersRefuseAreNotWritten_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("message");
+
+    const QString refused = QStringLiteral("good.dat: the problem was not recorded; ");
+    QTest::newRow("an angle of 5000")
+        << Fields{1, 4, 3, 5000, 0, 5000}
+        << refused + "line 3, value 4 (5000) is out of range (-1000 to 1000).";
+    QTest::newRow("a magnitude just past the largest")
+        << Fields{-1000.5, 4, 3, 60, 0, 45}
+        << refused + "line 3, value 1 (-1000.5) is out of range (-1000 to 1000).";
+    // A figure too long to quote whole is quoted by its start.
+    QTest::newRow("a huge turn") << Fields{1, 4, 3, 60, 0, 1e300}
+                                 << refused + "line 3, value 6 (10000000000000000000...) is out of "
+                                              "range (-1000 to 1000).";
+}
+
+void ProblemSetFileTest::recordsTheReadersRefuseAreNotWritten()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QString, message);
+    const QByteArray before(" 3 , 4 , 2 , 60 , 0 , 45 \r\n 1 , 2 , 3 , 4 , 0 , 6 \r\n");
+    QVERIFY(write(path_, before));
+    QCOMPARE(errorOf([&] { AppendProblemSet(path_, withSet(fields)); }), message);
+    QCOMPARE(contents(path_), before);
+    QCOMPARE(CountProblemSets(path_), 2);
 }
 
 void ProblemSetFileTest::readsLayoutVariants_data()
