@@ -80,9 +80,7 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
     // The workspace forgets the maximised child's name in the caption when a window over it
     // (help, directions) closes; named again once the workspace is done activating.
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] {
-        QMetaObject::invokeMethod(this, &MainWindow::nameActiveChild, Qt::QueuedConnection);
-    });
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::nameActiveChildLater);
     // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
     // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
@@ -295,6 +293,19 @@ void MainWindow::showMenusOf(QMdiSubWindow *active)
         return;
     menuBar()->clear();
     menuBar()->addActions(items);
+}
+
+void MainWindow::nameActiveChildLater()
+{
+    QMetaObject::invokeMethod(this, &MainWindow::nameActiveChild, Qt::QueuedConnection);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The window system's activation may come after the workspace's, and clear the name again.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() == applicationTitle())
+        nameActiveChildLater();
 }
 
 void MainWindow::nameActiveChild()

@@ -46,6 +46,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -57,6 +58,7 @@ private:
     void bringIntoView(QMdiSubWindow *sub);
     void showMenusOf(QMdiSubWindow *active);
     void nameActiveChild();
+    void nameActiveChildLater();
 
     Services &services_;
     std::unique_ptr<SystemInformation> system_;

@@ -37,7 +37,7 @@ QAccessibleInterface *termsWindowAccessible(const QString &className, QObject *o
 } // namespace
 
 TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
-    // A dialog with a close box only: a window manager offers no minimise or maximise for it.
+    // A dialog with a close box only: nothing to minimise or maximise.
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       termsText_(termsText)

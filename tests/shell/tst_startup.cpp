@@ -156,7 +156,7 @@ private slots:
             QVERIFY(launch.terms() && launch.terms()->isVisible());
             QCOMPARE(launch.terms()->objectName(), QString("frmAgree"));
             QCOMPARE(launch.terms()->windowTitle(), QString("License"));
-            // A dialog with a close box and the program's icon, nothing to minimise or maximise.
+            // A close box and the program's icon, nothing to minimise or maximise.
             const Qt::WindowFlags flags = launch.terms()->windowFlags();
             QCOMPARE(launch.terms()->windowType(), Qt::Dialog);
             QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
