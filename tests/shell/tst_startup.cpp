@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 #include "shell/TermsWindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -94,33 +93,6 @@ struct Launch
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<QSignalSpy> finished;
 };
-
-#ifdef Q_OS_UNIX
-// While it lives, no file of this process may grow: every write fails as on a full disk.
-class NoFileGrowth
-{
-public:
-    NoFileGrowth()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    NoFileGrowth(const NoFileGrowth &) = delete;
-    NoFileGrowth &operator=(const NoFileGrowth &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-#endif
 
 } // namespace
 
@@ -429,7 +401,7 @@ private slots:
         QString shown;
         answerNextMessageBox(&shown);
         {
-            NoFileGrowth full;
+            FileSizeLimit full(0);
             launch.termsControl<QPushButton>("Command1")->click();
         }
         QVERIFY2(shown.startsWith("agree.dat: the file cannot be written"), qPrintable(shown));

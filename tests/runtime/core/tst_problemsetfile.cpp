@@ -1,17 +1,17 @@
 #include "runtime/core/DataFileError.h"
 #include "runtime/core/ProblemSetFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace quorvane;
+using quorvane::testing::FileSizeLimit;
 
 namespace {
 
@@ -57,31 +57,6 @@ QString errorOf(const std::function<void()> &action)
     }
     return QStringLiteral("<no error>");
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond stops short, as
-// on a full disk (the kernel's limit on file size, which needs no privilege to lower).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit before_{};
-    void (*previous_)(int) = SIG_DFL;
-};
 
 } // namespace
 

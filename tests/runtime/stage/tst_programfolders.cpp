@@ -1,13 +1,12 @@
 #include "runtime/stage/Services.h"
 #include "shell/StartUp.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace quorvane;
@@ -53,30 +52,6 @@ void ship(const QString &folder)
     write(QDir(folder).filePath("angle2.dat"), "30, 45, 60\r\n");
     write(QDir(folder).filePath("good.dat"), " 3 , 4 , 2 , 60 , 0 , 45 \r\n");
 }
-
-// While it lives no file of this process may grow: every write fails as on a full disk.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
 
 // An environment variable set for the life of this object.
 class EnvironmentVariable
@@ -204,9 +179,9 @@ private slots:
         if (!message.isEmpty())
             answerNextMessageBox(&shown);
         {
-            std::unique_ptr<FullDisk> full;
+            std::unique_ptr<FileSizeLimit> full;
             if (damage == "full disk")
-                full = std::make_unique<FullDisk>();
+                full = std::make_unique<FileSizeLimit>(0);
             startUp.begin();
         }
         if (damage == "read-only folder")
