@@ -308,8 +308,10 @@ void ResultsWindow::chooseTest(int row)
 void ResultsWindow::refresh()
 {
     ResultsStore &store = book_.store();
+    qint64 attempts = 0;
     for (size_t row = 0; row < tests_.size(); ++row) {
         const TestSummary summary = store.summary(tests_[row].window);
+        attempts += summary.attempts;
         const QStringList cells = {
             tests_[row].caption, QString::number(summary.attempts),
             summary.last.isValid() ? summary.last.toString(timeFormat) : QStringLiteral("–"),
@@ -321,7 +323,8 @@ void ResultsWindow::refresh()
             summary_->setItem(static_cast<int>(row), column, item);
         }
     }
-    const bool any = store.count() > 0;
+    // Counting every record again would read the whole index a second time.
+    const bool any = attempts > 0;
     export_->setEnabled(any);
     clear_->setEnabled(any);
     showChosenTest();
