@@ -236,9 +236,6 @@ ResultsWindow::ResultsWindow(ResultsBook &book, QWidget *parent)
     location_->setObjectName(QStringLiteral("location"));
     location_->setTextFormat(Qt::PlainText);
     location_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    location_->setText(QStringLiteral("Your results are kept in %1")
-                           .arg(QDir::toNativeSeparators(book_.store().path())));
-    location_->setAccessibleName(location_->text());
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(export_);
@@ -308,8 +305,10 @@ void ResultsWindow::chooseTest(int row)
 void ResultsWindow::refresh()
 {
     ResultsStore &store = book_.store();
+    qint64 attempts = 0;
     for (size_t row = 0; row < tests_.size(); ++row) {
         const TestSummary summary = store.summary(tests_[row].window);
+        attempts += summary.attempts;
         const QStringList cells = {
             tests_[row].caption, QString::number(summary.attempts),
             summary.last.isValid() ? summary.last.toString(timeFormat) : QStringLiteral("–"),
@@ -321,7 +320,13 @@ void ResultsWindow::refresh()
             summary_->setItem(static_cast<int>(row), column, item);
         }
     }
-    const bool any = store.count() > 0;
+    const QString file = QDir::toNativeSeparators(store.path());
+    location_->setText(store.open()
+                           ? QStringLiteral("Your results are kept in %1").arg(file)
+                           : QStringLiteral("Your results cannot be kept in %1 now.").arg(file));
+    location_->setAccessibleName(location_->text());
+    // Counting every record again would read the whole index a second time.
+    const bool any = attempts > 0;
     export_->setEnabled(any);
     clear_->setEnabled(any);
     showChosenTest();
