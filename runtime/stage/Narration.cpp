@@ -71,15 +71,16 @@ QString Narrator::script(const QString &clip) const
     }
 }
 
-Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds)
+Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds,
+                                      Pacing *pacing)
 {
     state.clipName = clip;
     state.waitSeconds = seconds;
-    return ClipWait(*this, clip, seconds);
+    return ClipWait(*this, clip, seconds, pacing);
 }
 
-Narrator::ClipWait::ClipWait(Narrator &narrator, QString clip, double seconds)
-    : narrator_(narrator), clip_(std::move(clip)), seconds_(seconds)
+Narrator::ClipWait::ClipWait(Narrator &narrator, QString clip, double seconds, Pacing *pacing)
+    : narrator_(narrator), clip_(std::move(clip)), seconds_(seconds), pacing_(pacing)
 {}
 
 Narrator::ClipWait::~ClipWait()
@@ -99,14 +100,14 @@ bool Narrator::ClipWait::await_ready()
 void Narrator::ClipWait::await_suspend(std::coroutine_handle<> paused)
 {
     startedAt_ = narrator_.clock_.now();
-    endsAt_ = startedAt_ + seconds_;
+    endsAt_ = pacing_ != nullptr ? pacing_->nextDeadline(seconds_) : startedAt_ + seconds_;
     const QString script = narrator_.script(clip_);
     pieces_ = CaptionPieces(script);
     speaking_ = std::min(
         seconds_,
         WavSeconds(QDir(narrator_.appFolder_).filePath(clip_)).value_or(SpeakingSeconds(script)));
     showCaption();
-    resume_ = narrator_.clock_.callAfter(seconds_, [paused] { paused.resume(); });
+    resume_ = narrator_.clock_.callAfter(endsAt_ - startedAt_, [paused] { paused.resume(); });
 }
 
 void Narrator::ClipWait::showCaption()
