@@ -15,23 +15,31 @@ namespace quorvane {
 
 namespace {
 
+// The sound back end starts with the first clip, not with the window: a window opened only to
+// be read, or a silent run, never waits for the audio system.
 class SoundEffectPlayer final : public ClipPlayer
 {
 public:
     void play(const QString &path) override
     {
-        effect_.stop();
+        stop();
         // Only an ordinary file reaches the loader: a named pipe would block its thread, and the
         // program could never end. Anything else is silence, as for a missing clip.
         if (!datafile::IsOrdinaryFile(path, datafile::largest::clip))
             return;
-        effect_.setSource(QUrl::fromLocalFile(path));
-        effect_.play();
+        if (!effect_)
+            effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(QUrl::fromLocalFile(path));
+        effect_->play();
     }
-    void stop() override { effect_.stop(); }
+    void stop() override
+    {
+        if (effect_)
+            effect_->stop();
+    }
 
 private:
-    QSoundEffect effect_;
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace
