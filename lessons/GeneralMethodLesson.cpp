@@ -31,10 +31,12 @@ GeneralMethodLesson::GeneralMethodLesson(Services &services, QWidget *parent)
     stage().addLabel(QStringLiteral("Label6"), {4920, 120, 3615, 375},
                      QStringLiteral("General Vector Method"), headingFont(), QColor(),
                      Qt::AlignHCenter | Qt::AlignTop);
-    auto *silentButton =
-        stage().addButton(QStringLiteral("cmdWorik3"), {360, 1320, 1335, 615}, "Silent");
+    // Made first, so Tab and the opening focus reach Start, what a student comes for, before
+    // Silent.
     auto *startButton =
         stage().addButton(QStringLiteral("Command2"), {360, 2280, 1335, 615}, "Start");
+    auto *silentButton =
+        stage().addButton(QStringLiteral("cmdWorik3"), {360, 1320, 1335, 615}, "Silent");
     // A quick run for whoever keeps the lesson; nothing in the window shows the button.
     auto *workingButton =
         stage().addButton(QStringLiteral("Command1"), {2040, 1320, 1335, 615}, "Working");

@@ -29,10 +29,12 @@ ParallelogramLesson::ParallelogramLesson(Services &services, QWidget *parent)
     stage().addLabel(QStringLiteral("Label6"), {4920, 120, 3255, 375},
                      QStringLiteral("Parallelogram Method"), headingFont(), QColor(),
                      Qt::AlignHCenter | Qt::AlignTop);
-    auto *silentButton =
-        stage().addButton(QStringLiteral("Command5"), {240, 1320, 1335, 615}, "Silent");
+    // Made first, so Tab and the opening focus reach Start, what a student comes for, before
+    // Silent.
     auto *startButton =
         stage().addButton(QStringLiteral("cmdPlot"), {240, 2400, 1455, 615}, "Start");
+    auto *silentButton =
+        stage().addButton(QStringLiteral("Command5"), {240, 1320, 1335, 615}, "Silent");
     // A quick run for whoever keeps the lesson; nothing in the window shows the button.
     auto *workingButton =
         stage().addButton(QStringLiteral("Command2"), {3120, 120, 1095, 735}, "Working");

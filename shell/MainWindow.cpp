@@ -7,6 +7,7 @@
 #include "shell/Artwork.h"
 #include "shell/ChildFrame.h"
 #include "shell/DirectionsScreen.h"
+#include "shell/FirstControl.h"
 #include "shell/HelpScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
@@ -256,6 +257,12 @@ void MainWindow::openChild(const QString &name)
         sub->show();
     }
     area_->setActiveSubWindow(sub);
+    // The frame hands the focus to the first control of its chain that takes Tab, even a disabled
+    // one, which refuses it: the focus then stays in the window the menu was chosen over (or goes
+    // back there when the menu bar lets go of it), and the workspace makes that one active again,
+    // with its title and menus. So the child's first control takes the focus itself.
+    if (QWidget *first = firstControl(*child))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 QPoint MainWindow::clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const

@@ -153,7 +153,13 @@ void VirtualClock::advance(double seconds)
     const std::int64_t end = nowMicros_ + toMicros(seconds);
     while (runNextUntil(end)) {
     }
-    nowMicros_ = end;
+    // A call may have spent time past the end.
+    nowMicros_ = std::max(nowMicros_, end);
+}
+
+void VirtualClock::spend(double seconds)
+{
+    nowMicros_ += toMicros(seconds);
 }
 
 void VirtualClock::runUntilIdle(double limitSeconds)

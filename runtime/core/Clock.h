@@ -89,6 +89,8 @@ public:
     void advance(double seconds);
     // Runs calls until none is left (or `limitSeconds` of virtual time have passed).
     void runUntilIdle(double limitSeconds = 3600);
+    // Moves time on without running any call, as a step of a run that takes `seconds` to draw.
+    void spend(double seconds);
     bool idle() const { return entries_.empty(); }
 
 protected:

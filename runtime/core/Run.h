@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace quorvane {
@@ -82,22 +83,58 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
+// The deadlines of one run's pauses. Each pause ends at the previous pause's deadline plus its
+// own length, not at "now" plus its length, so the time the steps between pauses take does not
+// add up over a slide of many frames. A step that overran the previous deadline by more than the
+// new pause's length starts the chain afresh from now: that pause lasts its full length, and no
+// burst of short pauses follows to catch up.
+class Pacing
+{
+public:
+    explicit Pacing(Clock &clock) : clock_(clock) {}
+
+    Clock &clock() const { return clock_; }
+    // When a pause of `seconds` that begins now ends; it becomes the chain's last deadline.
+    double nextDeadline(double seconds);
+    // The next pause begins a new chain (a new run).
+    void restart() { last_.reset(); }
+
+private:
+    Clock &clock_;
+    std::optional<double> last_;
+};
+
+inline double Pacing::nextDeadline(double seconds)
+{
+    const double now = clock_.now();
+    const bool onTime = last_.has_value() && now - *last_ <= seconds;
+    last_ = (onTime ? *last_ : now) + seconds;
+    return *last_;
+}
+
 // `co_await Pause(clock, seconds)`: resumes after `seconds` on `clock`; 0 or less does not
-// suspend at all. The processor is idle meanwhile: the pause is a single clock call.
+// suspend at all. The processor is idle meanwhile: the pause is a single clock call. Paced, it
+// ends on its run's chain of deadlines instead.
 class Pause
 {
 public:
     Pause(Clock &clock, double seconds) : clock_(clock), seconds_(seconds) {}
+    Pause(Pacing &pacing, double seconds)
+        : clock_(pacing.clock()), pacing_(&pacing), seconds_(seconds)
+    {}
 
     bool await_ready() const noexcept { return seconds_ <= 0; }
     void await_suspend(std::coroutine_handle<> paused)
     {
-        call_ = clock_.callAfter(seconds_, [paused] { paused.resume(); });
+        const double length =
+            pacing_ != nullptr ? pacing_->nextDeadline(seconds_) - clock_.now() : seconds_;
+        call_ = clock_.callAfter(length, [paused] { paused.resume(); });
     }
     void await_resume() const noexcept {}
 
 private:
     Clock &clock_;
+    Pacing *pacing_ = nullptr;
     double seconds_;
     ScheduledCall call_;
 };

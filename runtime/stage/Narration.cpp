@@ -15,23 +15,31 @@ namespace quorvane {
 
 namespace {
 
+// The sound back end starts with the first clip, not with the window: a window opened only to
+// be read, or a silent run, never waits for the audio system.
 class SoundEffectPlayer final : public ClipPlayer
 {
 public:
     void play(const QString &path) override
     {
-        effect_.stop();
+        stop();
         // Only an ordinary file reaches the loader: a named pipe would block its thread, and the
         // program could never end. Anything else is silence, as for a missing clip.
         if (!datafile::IsOrdinaryFile(path, datafile::largest::clip))
             return;
-        effect_.setSource(QUrl::fromLocalFile(path));
-        effect_.play();
+        if (!effect_)
+            effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(QUrl::fromLocalFile(path));
+        effect_->play();
     }
-    void stop() override { effect_.stop(); }
+    void stop() override
+    {
+        if (effect_)
+            effect_->stop();
+    }
 
 private:
-    QSoundEffect effect_;
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace
@@ -71,15 +79,16 @@ QString Narrator::script(const QString &clip) const
     }
 }
 
-Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds)
+Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds,
+                                      Pacing *pacing)
 {
     state.clipName = clip;
     state.waitSeconds = seconds;
-    return ClipWait(*this, clip, seconds);
+    return ClipWait(*this, clip, seconds, pacing);
 }
 
-Narrator::ClipWait::ClipWait(Narrator &narrator, QString clip, double seconds)
-    : narrator_(narrator), clip_(std::move(clip)), seconds_(seconds)
+Narrator::ClipWait::ClipWait(Narrator &narrator, QString clip, double seconds, Pacing *pacing)
+    : narrator_(narrator), clip_(std::move(clip)), seconds_(seconds), pacing_(pacing)
 {}
 
 Narrator::ClipWait::~ClipWait()
@@ -99,14 +108,14 @@ bool Narrator::ClipWait::await_ready()
 void Narrator::ClipWait::await_suspend(std::coroutine_handle<> paused)
 {
     startedAt_ = narrator_.clock_.now();
-    endsAt_ = startedAt_ + seconds_;
+    endsAt_ = pacing_ != nullptr ? pacing_->nextDeadline(seconds_) : startedAt_ + seconds_;
     const QString script = narrator_.script(clip_);
     pieces_ = CaptionPieces(script);
     speaking_ = std::min(
         seconds_,
         WavSeconds(QDir(narrator_.appFolder_).filePath(clip_)).value_or(SpeakingSeconds(script)));
     showCaption();
-    resume_ = narrator_.clock_.callAfter(seconds_, [paused] { paused.resume(); });
+    resume_ = narrator_.clock_.callAfter(endsAt_ - startedAt_, [paused] { paused.resume(); });
 }
 
 void Narrator::ClipWait::showCaption()

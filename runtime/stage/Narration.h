@@ -2,6 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/LessonState.h"
+#include "runtime/core/Run.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,7 +66,7 @@ public:
     class ClipWait
     {
     public:
-        ClipWait(Narrator &narrator, QString clip, double seconds);
+        ClipWait(Narrator &narrator, QString clip, double seconds, Pacing *pacing);
         ClipWait(const ClipWait &) = delete;
         ClipWait &operator=(const ClipWait &) = delete;
         ~ClipWait();
@@ -81,6 +82,7 @@ public:
         QString clip_;
         QStringList pieces_;
         double seconds_;
+        Pacing *pacing_;
         double startedAt_ = 0;
         double endsAt_ = 0;
         double speaking_ = 0;
@@ -90,8 +92,10 @@ public:
     };
 
     // Sets clipName and waitSeconds, starts the clip and waits its fixed length, whatever the
-    // file holds: `co_await narrator.PlayClip(state, "v12.wav", 45);`
-    ClipWait PlayClip(LessonState &state, const QString &clip, double seconds);
+    // file holds: `co_await narrator.PlayClip(state, "v12.wav", 45);`. With `pacing`, the wait
+    // ends on that run's chain of deadlines.
+    ClipWait PlayClip(LessonState &state, const QString &clip, double seconds,
+                      Pacing *pacing = nullptr);
 
     const QString &appFolder() const { return appFolder_; }
     ClipPlayer &player() { return *player_; }

@@ -6,7 +6,8 @@ namespace quorvane {
 
 // A text box of the stage. A figure too long for it is shown from its start whenever the box is
 // not being typed into (a sign and the leading digits say the most), and the whole text is its
-// tooltip and accessible description.
+// tooltip and accessible description. A box that cannot be typed into (disabled or read-only) is
+// no stop for Tab, nor for the focus a window hands on as it opens, until it can be typed into.
 class StageTextBox : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ protected:
 private:
     void showStart();
     QRect textRoom() const;
+    void followTypeability();
 };
 
 } // namespace quorvane

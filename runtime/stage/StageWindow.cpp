@@ -21,7 +21,7 @@ StageLine arrowLine(const QColor &colour, Qt::PenStyle style)
 StageWindow::StageWindow(Services &services, const QString &name, const QString &caption,
                          QSizeF designTwips, QWidget *parent)
     : QWidget(parent), services_(services),
-      narrator_(services.clock, services.makePlayer(), services.appFolder)
+      narrator_(services.clock, services.makePlayer(), services.appFolder), pacing_(services.clock)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -110,12 +110,12 @@ Pause StageWindow::pause(double seconds)
 
 Pause StageWindow::Wait()
 {
-    return Pause(services_.clock, state_.waitSeconds);
+    return Pause(pacing_, state_.waitSeconds);
 }
 
 Narrator::ClipWait StageWindow::PlayClip(const QString &clip, double seconds)
 {
-    return narrator_.PlayClip(state_, clip, seconds);
+    return narrator_.PlayClip(state_, clip, seconds, &pacing_);
 }
 
 Arrow StageWindow::addArrow(int shaft, int head, const QColor &colour, Qt::PenStyle headStyle)

@@ -72,7 +72,11 @@ protected:
     void addDirectionsMenu();
     void addExitMenu();
 
-    void beginRun(RunSlot::Kind kind, Task run) { runs_.start(kind, std::move(run)); }
+    void beginRun(RunSlot::Kind kind, Task run)
+    {
+        pacing_.restart();
+        runs_.start(kind, std::move(run));
+    }
     // Enter in any box the student types into does what `check` does, while it is enabled.
     void checkOnEnter(QPushButton *check);
     // What Check Answer does first in every self test: a second press while the solution is
@@ -90,6 +94,7 @@ private:
     CaptionBar *captionBar_ = nullptr;
     Narrator narrator_;
     QList<QAction *> menuActions_;
+    Pacing pacing_;
     RunSlot runs_; // last member: its run goes first when the window goes
 };
 

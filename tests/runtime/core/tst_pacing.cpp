@@ -33,6 +33,18 @@ Task outer(Clock &clock, std::vector<std::pair<int, double>> &log)
     log.emplace_back(3, clock.now());
 }
 
+// A paced run whose step after each pause takes its cost of drawing time; notes the virtual time
+// of each resumption in whole microseconds.
+Task drawnSteps(Pacing &pacing, VirtualClock &clock, std::vector<qint64> &resumed, double pause,
+                std::vector<double> costs)
+{
+    for (const double cost : costs) {
+        co_await Pause(pacing, pause);
+        resumed.push_back(qRound64(clock.now() * 1e6));
+        clock.spend(cost);
+    }
+}
+
 } // namespace
 
 class PacingTest : public QObject
@@ -77,6 +89,63 @@ private slots:
         QVERIFY(run.done());
         QCOMPARE(log.size(), std::size_t(250));
         QCOMPARE(log.back().second, 25.0);
+    }
+
+    // Pauses of 0.1 s, each followed by a step that takes the given time to draw.
+    void pacedPausesEndOnTheirDeadlines_data()
+    {
+        QTest::addColumn<std::vector<double>>("costs");
+        QTest::addColumn<std::vector<qint64>>("resumedMicros");
+
+        std::vector<qint64> everyTenth;
+        for (int frame = 1; frame <= 50; ++frame)
+            everyTenth.push_back(frame * 100'000);
+        QTest::newRow("steps that take no time") << std::vector<double>(50, 0.0) << everyTenth;
+        QTest::newRow("drawing time does not add up")
+            << std::vector<double>(50, 0.03) << everyTenth;
+        QTest::newRow("a step late by less than a pause is made up")
+            << std::vector<double>{0, 0.07, 0, 0}
+            << std::vector<qint64>{100'000, 200'000, 300'000, 400'000};
+        // The step after the second frame ends at 0.45 s, a pause and more past its deadline: the
+        // next pause lasts its full length from there, and no short frames follow to catch up.
+        QTest::newRow("a step late by more than a pause starts the chain afresh")
+            << std::vector<double>{0, 0.25, 0, 0}
+            << std::vector<qint64>{100'000, 200'000, 550'000, 650'000};
+        QTest::newRow("a late step within a slide")
+            << std::vector<double>{0.01, 0.5, 0.02, 0.02, 0.0}
+            << std::vector<qint64>{100'000, 200'000, 800'000, 900'000, 1'000'000};
+    }
+
+    void pacedPausesEndOnTheirDeadlines()
+    {
+        QFETCH(std::vector<double>, costs);
+        QFETCH(std::vector<qint64>, resumedMicros);
+        VirtualClock clock;
+        Pacing pacing(clock);
+        std::vector<qint64> resumed;
+        Task run = drawnSteps(pacing, clock, resumed, 0.1, costs);
+        run.start();
+        clock.runUntilIdle();
+        QVERIFY(run.done());
+        QCOMPARE(resumed, resumedMicros);
+    }
+
+    void aNewChainStartsFromNow()
+    {
+        VirtualClock clock;
+        Pacing pacing(clock);
+        std::vector<qint64> resumed;
+        Task first = drawnSteps(pacing, clock, resumed, 0.5, {0, 0});
+        first.start();
+        clock.runUntilIdle();
+        // The next run begins 0.2 s after the first one's last deadline, less than one of its
+        // pauses: without a fresh chain its first pause would end early, at 1.5 s.
+        clock.advance(0.2);
+        pacing.restart();
+        Task second = drawnSteps(pacing, clock, resumed, 0.5, {0});
+        second.start();
+        clock.runUntilIdle();
+        QCOMPARE(resumed, (std::vector<qint64>{500'000, 1'000'000, 1'700'000}));
     }
 
     void pauseOfZeroDoesNotSuspend()
