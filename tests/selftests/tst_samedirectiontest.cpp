@@ -1,3 +1,5 @@
+#include "runtime/stage/StageText.h"
+#include "runtime/stage/StageTextBox.h"
 #include "selftests/SameDirectionTest.h"
 #include "support/WindowDriver.h"
 
@@ -159,8 +161,9 @@ private slots:
         QCOMPARE(f.box(6)->text(), angleError);
     }
 
-    // A percent error far too wide for its box is shown whole, from its sign on, in a smaller
-    // size, with the whole figure in its tooltip and for a screen reader.
+    // A percent error far too wide for its box is shown from its sign on, in a smaller size but
+    // never under 9 px, shortened with an ellipsis where it still does not fit, with the whole
+    // figure in its tooltip and for a screen reader.
     void aHugeErrorShowsItsSignAndLeadingDigits()
     {
         Fixture f(8, 8);
@@ -173,7 +176,10 @@ private slots:
         QCOMPARE(error->toolTip(), error->text());
         QCOMPARE(error->accessibleDescription(), error->text());
         QVERIFY(error->font().pixelSize() < f.box(3)->font().pixelSize());
-        QVERIFY(QFontMetrics(error->font()).horizontalAdvance(error->text()) < error->width());
+        QVERIFY(error->font().pixelSize() >= smallestTextPixels);
+        const bool fitsWhole =
+            QFontMetrics(error->font()).horizontalAdvance(error->text()) < error->width() - 8;
+        QCOMPARE(qobject_cast<StageTextBox *>(error)->shortened(), !fitsWhole);
         // The student's own long entry is shown from its start too.
         QCOMPARE(f.box(1)->cursorPosition(), 0);
     }

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -89,6 +90,18 @@ std::vector<LineRef> drawnMarks(Stage &stage)
             marks.push_back(line);
     }
     return marks;
+}
+
+// Where the buttons and text boxes lie, on top of everything drawn by design, `margin` wider.
+QRegion controlsOnTop(const Stage &stage, int margin)
+{
+    QRegion onTop;
+    for (const QWidget *widget : stage.findChildren<QWidget *>()) {
+        if (widget->isVisible() &&
+            (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPushButton *>(widget)))
+            onTop += widget->geometry().adjusted(-margin, -margin, margin, margin);
+    }
+    return onTop;
 }
 
 // Hides the marks while it lives, so what lies beneath them can be rendered.
@@ -631,13 +644,7 @@ private slots:
             }
             return false;
         };
-        // What lies on top by design: buttons, text boxes and text.
-        QList<QRect> onTop;
-        for (const QWidget *widget : stage.findChildren<QWidget *>()) {
-            if (widget->isVisible() && (qobject_cast<const QLineEdit *>(widget) ||
-                                        qobject_cast<const QPushButton *>(widget)))
-                onTop.append(widget->geometry().adjusted(-2, -2, 2, 2));
-        }
+        const QRegion onTop = controlsOnTop(stage, 2);
         std::map<QString, std::pair<int, int>> panels; // samples, and samples with grey
         for (int index = 0; index < 5; ++index) {
             const LineRef line = stage.line("StudentArrow", index);
@@ -648,9 +655,7 @@ private slots:
             const int steps = int(std::hypot(to.x() - from.x(), to.y() - from.y()));
             for (int step = 0; step <= steps; ++step) {
                 const QPoint at = (from + (to - from) * (double(step) / steps)).toPoint();
-                const bool covered = std::any_of(onTop.begin(), onTop.end(),
-                                                 [at](const QRect &r) { return r.contains(at); });
-                if (covered)
+                if (onTop.contains(at))
                     continue;
                 QString under = QStringLiteral("the stage");
                 for (const QLabel *panel : stage.findChildren<QLabel *>()) {
@@ -688,12 +693,7 @@ private slots:
             const MarksHidden hidden(stage);
             beneath = look.renderStage();
         }
-        QList<QRect> onTop;
-        for (const QWidget *widget : stage.findChildren<QWidget *>()) {
-            if (widget->isVisible() && (qobject_cast<const QLineEdit *>(widget) ||
-                                        qobject_cast<const QPushButton *>(widget)))
-                onTop.append(widget->geometry());
-        }
+        const QRegion onTop = controlsOnTop(stage, 0);
         int textPixels = 0;
         for (const StageLabel *label : stage.findChildren<StageLabel *>()) {
             if (!label->isVisible() || label->text().trimmed().isEmpty())
@@ -702,8 +702,7 @@ private slots:
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
                     if (QColor(beneath.pixel(x, y)).lightness() >= 100 ||
-                        std::any_of(onTop.begin(), onTop.end(),
-                                    [x, y](const QRect &r) { return r.contains(x, y); }))
+                        onTop.contains(QPoint(x, y)))
                         continue;
                     ++textPixels;
                     QVERIFY2(shown.pixel(x, y) == beneath.pixel(x, y),
