@@ -9,7 +9,7 @@ AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers) : arrow_(stage), 
 void AnswerReview::show(const CheckFacts &facts, QPointF arrowTail)
 {
     arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
-    answers_.showFeedback(FeedbackText(Diagnose(facts)));
+    answers_.showFeedback(FeedbackText(facts));
 }
 
 void AnswerReview::clear()
