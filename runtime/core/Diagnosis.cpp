@@ -67,9 +67,9 @@ Mistake Diagnose(const CheckFacts &facts)
     if (magnitudeRight && directionRight)
         return Mistake::Correct;
     // An arctangent of y / x only knows the right half-plane: for a resultant pointing left it
-    // gives the opposite direction.
+    // gives the opposite direction. Vectors along one line need no arctangent.
     const bool answerPointsLeft = std::cos(facts.answerDirection * std::numbers::pi / 180) < 0;
-    if (magnitudeRight && answerPointsLeft &&
+    if (facts.kind == ProblemKind::AtAnAngle && magnitudeRight && answerPointsLeft &&
         sameDirection(facts.typedDirection, facts.answerDirection + 180))
         return Mistake::CalculatorDirection;
     if (magnitudeRight && sameDirection(facts.typedDirection, 180 - facts.answerDirection))

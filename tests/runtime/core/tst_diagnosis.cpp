@@ -118,6 +118,8 @@ private slots:
             << Mistake::AddedOppositeMagnitudes;
         QTest::newRow("opposite: past 2 % of the sum")
             << opposite << 10.21 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+        QTest::newRow("opposite: 0 for 180, no calculator there")
+            << opposite << 4.0 << 0.0 << 4.0 << 180.0 << 10.0 << 4.0 << supplement;
         QTest::newRow("opposite: 180 for 0") << opposite << 4.0 << 180.0 << 4.0 << 0.0 << 10.0
                                              << 4.0 << Mistake::SupplementaryDirection;
         QTest::newRow("same: the sum is right")
