@@ -21,6 +21,9 @@ struct Services
     ClipPlayerFactory makePlayer;
     QString appFolder;
     QString userFolder = {};
+    // Whether the angle windows show the components of their vectors: the last choice made in
+    // any window, kept while the program runs.
+    bool showComponents = false;
 };
 
 // Where the program's files are. Run from its build folder, the data lies beside the executable
