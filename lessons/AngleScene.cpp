@@ -2,9 +2,12 @@
 
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
+#include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
 #include "runtime/stage/ShapeRef.h"
 #include "runtime/stage/ValueScale.h"
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -24,11 +27,23 @@ StageLine completionLine(const QColor &colour)
     return {{0, 0}, {0, 0}, colour, 1, Qt::DotLine, false};
 }
 
+// An arc well inside the shorter of the two arrows it lies between, yet wide enough for its
+// label to stand clear of the arrows' heads.
+double arcRadius(double magnitude, double otherMagnitude)
+{
+    return std::clamp(0.35 * twipsPerUnit * std::min(magnitude, otherMagnitude), 350.0, 800.0);
+}
+
 } // namespace
 
 AngleScene::AngleScene(StageWindow &window, Services &services, const VectorTableLayout &table,
                        Method method)
-    : window_(window), services_(services), state_(window.state()), table_(window.stage(), table)
+    : window_(window), services_(services), state_(window.state()), table_(window.stage(), table),
+      blueArc_(window.stage(), QStringLiteral("BlueArc")),
+      resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
+      components_(window.stage(), componentsPlace,
+                  {QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Red")},
+                  services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     // The parallelogram windows frame their table in dark grey.
@@ -51,6 +66,15 @@ void AngleScene::hideConstruction()
 {
     window_.hideLine3(0, 8);
     window_.hideLine3(14, 16);
+    blueArc_.hide();
+    resultantArc_.hide();
+    components_.clear();
+}
+
+void AngleScene::placeBlueArc()
+{
+    blueArc_.show({a_.shaft().p1(), arcRadius(state_.magA, state_.magB), 0, theta_, colours::blue,
+                   DegreesText(theta_)});
 }
 
 void AngleScene::showSketch()
@@ -81,6 +105,7 @@ void AngleScene::setUpProblem()
     writeTable(QStringLiteral(" "), QStringLiteral(" "));
     b_.place(origin, state_.magB, 0);
     a_.place(origin, state_.magA, radians(theta_));
+    placeBlueArc();
 }
 
 void AngleScene::placeResultant()
@@ -140,6 +165,7 @@ Task AngleScene::slideAOntoB(double frameSeconds)
     for (int frame = 0; frame < slideFrames; ++frame) {
         co_await window_.pause(frameSeconds);
         a_.moveBy(step, 0);
+        placeBlueArc();
     }
 }
 
@@ -150,7 +176,7 @@ Task AngleScene::headToTail(double frameSeconds)
     placeResultant();
     resultant_.show();
     cutAnswers(2);
-    writeFinalTable();
+    showSolution();
 }
 
 void AngleScene::writeTableAtLoad(const QString &directionOfA)
@@ -178,6 +204,18 @@ void AngleScene::writeTable(const QString &resultantMagnitude, const QString &re
 void AngleScene::writeFinalTable()
 {
     writeTable(NumberText(state_.answerMag), NumberText(state_.answerAngle));
+}
+
+void AngleScene::showSolution()
+{
+    writeFinalTable();
+    // The angle as the table shows it, drawn smaller than Blue's so the two never coincide.
+    resultantArc_.show({origin, 0.7 * arcRadius(state_.answerMag, state_.magB), 0,
+                        state_.answerAngle, colours::red, DegreesText(state_.answerAngle)});
+    const ComponentSet parts = TwoVectorComponents(state_.magA, state_.magB, theta_);
+    components_.showSolution(parts, {{a_.shaft().p1(), parts.vectors[0], colours::blue},
+                                     {origin, parts.vectors[1], colours::lightGreen},
+                                     {origin, parts.resultant, colours::red}});
 }
 
 } // namespace quorvane

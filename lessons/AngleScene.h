@@ -2,7 +2,9 @@
 
 #include "runtime/core/Diagnosis.h"
 #include "runtime/core/Run.h"
+#include "runtime/stage/AngleArc.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/ComponentsView.h"
 #include "runtime/stage/Services.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
@@ -27,6 +29,9 @@ public:
     // Where a self test names the likely mistake: under the origin, where no arrow of the
     // construction goes, clear of the tables and the scale.
     static constexpr TwipRect feedbackPlace{5760, 3840, 5520, 900};
+    // Under that, clear of the scale: the components check box and table.
+    static constexpr ComponentsLayout componentsPlace{{8640, 4860, 2760, 330},
+                                                      {8640, 5220, 2760, 960}};
 
     // `table` places the vector table; its rules are Line3(9) to Line3(13).
     AngleScene(StageWindow &window, Services &services, const VectorTableLayout &table,
@@ -70,8 +75,18 @@ public:
     void writeTable(const QString &resultantMagnitude, const QString &resultantDirection);
     // The rows of A and B, and the answers as they are now.
     void writeFinalTable();
+    // The solution is drawn: the final table, the resultant's angle from the 0 degree line and,
+    // when asked for, the components of every vector.
+    void showSolution();
+
+    const AngleArc &blueArc() const { return blueArc_; }
+    const AngleArc &resultantArc() const { return resultantArc_; }
+    const ComponentsView &components() const { return components_; }
 
 private:
+    // Blue's angle from the 0 degree line, at Blue's tail wherever it is.
+    void placeBlueArc();
+
     StageWindow &window_;
     Services &services_;
     LessonState &state_;
@@ -82,6 +97,9 @@ private:
     LineRef parallelToA_;
     LineRef parallelToB_;
     double theta_ = 0; // A's direction in degrees, as the table gave it
+    AngleArc blueArc_;
+    AngleArc resultantArc_;
+    ComponentsView components_;
 };
 
 } // namespace quorvane

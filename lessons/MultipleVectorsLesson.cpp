@@ -33,12 +33,15 @@ const RecordBoxesLayout recordBoxes{{{{240, 4080, 1215, 375},
                                       {1560, 5520, 1215, 375}}},
                                     {"1", "2", "3", "4", "5", "0", "7", "8"}};
 
+// Clear of the construction and the tables.
+const ComponentsLayout componentsPlace{{240, 3600, 2760, 330}, {240, 4020, 2760, 1140}};
+
 } // namespace
 
 MultipleVectorsLesson::MultipleVectorsLesson(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector2B"),
                   QStringLiteral("Multiple Vectors At An Angle"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout, recordBoxes)
+      scene_(*this, services, tableLayout, recordBoxes, componentsPlace)
 {
     // Throws DataFileError: a window without usable problems does not open.
     state_.setCount = scene_.countProblemSets();

@@ -3,6 +3,7 @@
 #include "runtime/core/DataFileError.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
+#include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
 #include "runtime/stage/LineMoves.h"
 #include "runtime/stage/Messages.h"
@@ -36,12 +37,26 @@ StageLine guide(const QColor &colour)
     return {{0, 0}, {0, 0}, colour, 1, Qt::DotLine, false};
 }
 
+// An arc inside the shorter of the two arrows it lies between, wide enough for its label.
+double arcRadius(double magnitude, double otherMagnitude)
+{
+    return std::clamp(0.4 * twipsPerUnit * std::min(magnitude, otherMagnitude), 300.0, 700.0);
+}
+
 } // namespace
 
 MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &services,
                                            const VectorTableLayout &table,
-                                           const RecordBoxesLayout &recordBoxes)
-    : window_(window), services_(services), table_(window.stage(), table)
+                                           const RecordBoxesLayout &recordBoxes,
+                                           const ComponentsLayout &components)
+    : window_(window), services_(services), table_(window.stage(), table),
+      blueArc_(window.stage(), QStringLiteral("BlueArc")),
+      yellowArc_(window.stage(), QStringLiteral("YellowArc")),
+      resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
+      components_(window.stage(), components,
+                  {QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Yellow"),
+                   QStringLiteral("Red")},
+                  services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     alongA_ = window.addLine3(5, guide(colours::black));
@@ -116,6 +131,21 @@ void MultipleVectorsScene::pickRandomProblem()
 void MultipleVectorsScene::hideAll()
 {
     window_.hideLine3(0, 11);
+    for (AngleArc *arc : {&blueArc_, &yellowArc_, &resultantArc_})
+        arc->hide();
+    components_.clear();
+}
+
+void MultipleVectorsScene::placeArcs()
+{
+    const LessonState &state = window_.state();
+    blueArc_.show({b_.shaft().p1(), arcRadius(state.magB, state.magA), 0, state.setAngleB,
+                   colours::blue, DegreesText(state.setAngleB)});
+    // While Yellow shares Blue's tail the two arcs are drawn at different radii.
+    const bool sharedTail = c_.shaft().p1() == b_.shaft().p1();
+    yellowArc_.show({c_.shaft().p1(), arcRadius(state.magC, state.magB) + (sharedTail ? 250 : 0),
+                     state.setAngleB, state.setTurnC, colours::yellow,
+                     DegreesText(state.setTurnC) + QStringLiteral(" from Blue")});
 }
 
 void MultipleVectorsScene::placeConstruction(bool withResultantHead)
@@ -143,6 +173,7 @@ void MultipleVectorsScene::placeConstruction(bool withResultantHead)
         arrow->show();
     for (LineRef line : {alongA_, bAtATip_, alongB_, cAtBTip_})
         line.show();
+    placeArcs();
     resultant_.hide();
     if (withResultantHead)
         resultant_.head().show();
@@ -180,17 +211,20 @@ Task MultipleVectorsScene::headToTail(double frameSeconds)
     for (int frame = 0; frame < frames; ++frame) {
         b_.moveBy(stepB, 0);
         shiftLines({alongB_, cAtBTip_}, stepB, 0);
+        placeArcs();
         co_await window_.pause(frameSeconds);
     }
     // C rises (or drops) to the height of B's tip, then moves across onto it.
     const double stepUp = (origin.y() - b_.head().y2()) / frames;
     for (int frame = 0; frame < frames; ++frame) {
         c_.moveBy(0, -stepUp);
+        placeArcs();
         co_await window_.pause(frameSeconds);
     }
     const double stepAcross = (b_.head().x2() - origin.x()) / frames;
     for (int frame = 0; frame < frames; ++frame) {
         c_.moveBy(stepAcross, 0);
+        placeArcs();
         co_await window_.pause(frameSeconds);
     }
     co_await window_.pause(frameSeconds);
@@ -248,7 +282,16 @@ void MultipleVectorsScene::showProblemTable()
 
 void MultipleVectorsScene::showAnswerTable(double shownAngle)
 {
-    writeTable(NumberText(window_.state().answerMag), NumberText(shownAngle), true);
+    const LessonState &state = window_.state();
+    writeTable(NumberText(state.answerMag), NumberText(shownAngle), true);
+    resultantArc_.show({origin, 0.7 * arcRadius(state.answerMag, state.magA), 0, shownAngle,
+                        colours::red, DegreesText(shownAngle)});
+    const ComponentSet parts =
+        ThreeVectorComponents(state.magA, state.magB, state.angleB, state.magC, state.angleC);
+    components_.showSolution(parts, {{b_.shaft().p1(), parts.vectors[0], colours::blue},
+                                     {a_.shaft().p1(), parts.vectors[1], colours::lightGreen},
+                                     {c_.shaft().p1(), parts.vectors[2], colours::yellow},
+                                     {origin, parts.resultant, colours::red}});
 }
 
 void MultipleVectorsScene::keepForRecord(double shownAngle)

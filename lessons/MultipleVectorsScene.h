@@ -2,7 +2,9 @@
 
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/Run.h"
+#include "runtime/stage/AngleArc.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/ComponentsView.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
 
@@ -34,8 +36,9 @@ public:
     static constexpr TwipRect feedbackPlace{5760, 4680, 5520, 900};
     static constexpr int frames = 50;
 
+    // `components` places the components check box and table.
     MultipleVectorsScene(StageWindow &window, Services &services, const VectorTableLayout &table,
-                         const RecordBoxesLayout &recordBoxes);
+                         const RecordBoxesLayout &recordBoxes, const ComponentsLayout &components);
 
     Arrow &a() { return a_; }
     Arrow &b() { return b_; }
@@ -81,8 +84,14 @@ public:
 
     void showBlankTable();
     void showProblemTable();
-    // The resultant's row filled with answerMag and `shownAngle`.
+    // The resultant's row filled with answerMag and `shownAngle`, its angle drawn from the 0
+    // degree line and, when asked for, the components of every vector.
     void showAnswerTable(double shownAngle);
+
+    const AngleArc &blueArc() const { return blueArc_; }
+    const AngleArc &yellowArc() const { return yellowArc_; }
+    const AngleArc &resultantArc() const { return resultantArc_; }
+    const ComponentsView &components() const { return components_; }
 
     // The run's figures into the hidden boxes, and from them one record appended to good.dat
     // (a message box when it cannot be written; click handlers only).
@@ -92,6 +101,8 @@ public:
 
 private:
     QString goodDat() const;
+    // Blue's angle from the 0 degree line and Yellow's turn from Blue, at their tails.
+    void placeArcs();
     void writeTable(const QString &resultantMagnitude, const QString &resultantDirection,
                     bool withProblem);
 
@@ -107,6 +118,10 @@ private:
     LineRef alongB_;  // Line3(6): B's direction continued past its tip
     LineRef cAtBTip_; // Line3(7): C's direction laid off at B's tip
     std::array<QLineEdit *, 8> recordBoxes_{};
+    AngleArc blueArc_;
+    AngleArc yellowArc_;
+    AngleArc resultantArc_;
+    ComponentsView components_;
 };
 
 } // namespace quorvane

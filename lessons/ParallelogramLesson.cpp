@@ -55,7 +55,7 @@ ParallelogramLesson::ParallelogramLesson(Services &services, QWidget *parent)
 void ParallelogramLesson::showResultant()
 {
     scene_.resultant().show();
-    scene_.writeFinalTable();
+    scene_.showSolution();
 }
 
 Task ParallelogramLesson::start()

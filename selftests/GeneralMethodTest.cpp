@@ -118,7 +118,7 @@ Task GeneralMethodTest::showSolution()
     PercentErrors(state_);
     const CheckFacts facts = scene_.checkFacts(state_.measuredMag, state_.measuredAngle);
     scene_.cutAnswers(2);
-    scene_.writeFinalTable();
+    scene_.showSolution();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(state_.answerAngle));
     answers_.magError()->setText(NumberText(state_.magError));

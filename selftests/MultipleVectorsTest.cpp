@@ -54,13 +54,17 @@ const RecordBoxesLayout recordBoxes{{{{5520, 4320, 1215, 375},
                                       {6960, 5760, 1215, 375}}},
                                     {"90", "-90", "2", "1", "5", "0", "7", "8"}};
 
+// Top right, beside the heading: above every construction of the prepared problems, and clear
+// of the feedback line.
+const ComponentsLayout componentsPlace{{9120, 600, 2640, 330}, {9120, 960, 2640, 1140}};
+
 } // namespace
 
 MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector2BT"),
                   QStringLiteral("Multiple Vectors At An Angle"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout, recordBoxes), answers_(stage(), answerLayout),
-      review_(stage(), answers_)
+      scene_(*this, services, tableLayout, recordBoxes, componentsPlace),
+      answers_(stage(), answerLayout), review_(stage(), answers_)
 {
     // A test that could never give a problem does not open: throws DataFileError.
     state_.setCount = scene_.countProblemSets();
@@ -151,7 +155,7 @@ Task MultipleVectorsTest::showSolution()
     scene_.showAnswerTable(shownAngle);
     scene_.keepForRecord(shownAngle);
     review_.show({ProblemKind::AtAnAngle, state_.measuredMag, state_.measuredAngle,
-                  state_.answerMag, shownAngle, state_.magA + state_.magB + state_.magC, 0},
+                  state_.answerMag, shownAngle, state_.magA + state_.magB + state_.magC, 0, 3},
                  MultipleVectorsScene::origin);
 }
 

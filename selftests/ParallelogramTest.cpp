@@ -107,7 +107,7 @@ Task ParallelogramTest::showSolution()
     answers_.magError()->setText(NumberText(state_.magError));
     answers_.angleError()->setText(NumberText(state_.angleError));
     scene_.cutAnswers(2);
-    scene_.writeFinalTable();
+    scene_.showSolution();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(state_.answerAngle).trimmed());
     review_.show(facts, AngleScene::origin);
@@ -117,7 +117,7 @@ Task ParallelogramTest::working()
 {
     scene_.setUpParallelogram();
     co_await reveal();
-    scene_.writeFinalTable();
+    scene_.showSolution();
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #include "runtime/core/Diagnosis.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -12,9 +14,13 @@ namespace {
 constexpr double magnitudeTolerance = 0.02; // of the magnitude compared with
 constexpr double directionTolerance = 2;    // degrees
 
-// The feedback texts, one for each mistake a check can name.
-constexpr std::array<std::pair<Mistake, const char *>, 6> feedback = {{
+// The feedback texts, one for each mistake a check can name; %1 stands for the vectors added,
+// by the colours the screen shows them in.
+constexpr std::array<std::pair<Mistake, const char *>, 7> feedback = {{
     {Mistake::Correct, "Correct."},
+    {Mistake::CalculatorDirection,
+     "Your direction is 180° from the right one: a calculator's arctangent gives that when the "
+     "horizontal sum is negative, and then the resultant points left."},
     {Mistake::SupplementaryDirection,
      "Your direction is the supplement of the right one: check which side of the vertical the "
      "resultant points to."},
@@ -23,9 +29,12 @@ constexpr std::array<std::pair<Mistake, const char *>, 6> feedback = {{
     {Mistake::SubtractedSameMagnitudes,
      "You subtracted the magnitudes; for the same direction add them."},
     {Mistake::SummedLengthsAtAnAngle,
-     "A + B is only the sum of the lengths; at an angle the resultant is shorter."},
+     "%1 is only the sum of the lengths; at an angle the resultant is shorter."},
     {Mistake::RadiansForDegrees, "Your direction looks like radians; the answer is in degrees."},
 }};
+
+// The vectors in the order the vector tables list them.
+constexpr std::array<const char *, 3> vectorColours = {"Blue", "Green", "Yellow"};
 
 bool sameMagnitude(double typed, double expected)
 {
@@ -33,10 +42,20 @@ bool sameMagnitude(double typed, double expected)
            std::abs(typed - expected) <= magnitudeTolerance * std::abs(expected);
 }
 
-bool sameDirection(double typed, double expected, double tolerance = directionTolerance)
+// How far apart two directions are, the short way round: 0 to 180 degrees.
+double turnBetween(double degrees, double otherDegrees)
 {
-    return std::isfinite(typed) && std::abs(typed - expected) <= tolerance;
+    const double apart = std::fmod(std::abs(degrees - otherDegrees), 360.0);
+    return std::min(apart, 360 - apart);
 }
+
+bool sameDirection(double typed, double expected)
+{
+    return std::isfinite(typed) && std::isfinite(expected) &&
+           turnBetween(typed, expected) <= directionTolerance;
+}
+
+// Radians are compared as plain numbers: 6.28 is no turn of 0.
 
 } // namespace
 
@@ -47,8 +66,13 @@ Mistake Diagnose(const CheckFacts &facts)
     const bool directionRight = sameDirection(facts.typedDirection, facts.answerDirection);
     if (magnitudeRight && directionRight)
         return Mistake::Correct;
-    if (magnitudeRight && (sameDirection(facts.typedDirection, 180 - facts.answerDirection) ||
-                           sameDirection(facts.typedDirection, facts.answerDirection - 180)))
+    // An arctangent of y / x only knows the right half-plane: for a resultant pointing left it
+    // gives the opposite direction. Vectors along one line need no arctangent.
+    const bool answerPointsLeft = std::cos(facts.answerDirection * std::numbers::pi / 180) < 0;
+    if (facts.kind == ProblemKind::AtAnAngle && magnitudeRight && answerPointsLeft &&
+        sameDirection(facts.typedDirection, facts.answerDirection + 180))
+        return Mistake::CalculatorDirection;
+    if (magnitudeRight && sameDirection(facts.typedDirection, 180 - facts.answerDirection))
         return Mistake::SupplementaryDirection;
     const bool typedTheSum = sameMagnitude(facts.typedMagnitude, facts.sumOfMagnitudes);
     if (facts.kind == ProblemKind::OppositeDirection && typedTheSum)
@@ -59,20 +83,31 @@ Mistake Diagnose(const CheckFacts &facts)
     if (facts.kind == ProblemKind::AtAnAngle && typedTheSum)
         return Mistake::SummedLengthsAtAnAngle;
     constexpr double radiansPerDegree = std::numbers::pi / 180;
-    if (!directionRight &&
-        sameDirection(facts.typedDirection, facts.answerDirection * radiansPerDegree,
-                      directionTolerance * radiansPerDegree))
+    if (!directionRight && std::isfinite(facts.typedDirection) &&
+        std::abs(facts.typedDirection - facts.answerDirection * radiansPerDegree) <=
+            directionTolerance * radiansPerDegree)
         return Mistake::RadiansForDegrees;
     return Mistake::None;
 }
 
-QString FeedbackText(Mistake mistake)
+QString FeedbackText(Mistake mistake, int vectorCount)
 {
+    QStringList added;
+    for (int index = 0; index < std::clamp(vectorCount, 1, int(vectorColours.size())); ++index)
+        added.append(QString::fromLatin1(vectorColours[std::size_t(index)]));
     for (const auto &[which, text] : feedback) {
-        if (which == mistake)
-            return QString::fromUtf8(text);
+        if (which != mistake)
+            continue;
+        const QString line = QString::fromUtf8(text);
+        return line.contains(QLatin1String("%1")) ? line.arg(added.join(QStringLiteral(" + ")))
+                                                  : line;
     }
     return {};
+}
+
+QString FeedbackText(const CheckFacts &facts)
+{
+    return FeedbackText(Diagnose(facts), facts.vectorCount);
 }
 
 } // namespace quorvane

@@ -23,6 +23,7 @@ struct CheckFacts
     double answerDirection = 0;        // degrees
     double sumOfMagnitudes = 0;        // A + B (+ C)
     double differenceOfMagnitudes = 0; // |A - B|
+    int vectorCount = 2;               // how many vectors the problem adds
 };
 
 // The likely mistakes a check can name, in the order the rules are tried.
@@ -30,6 +31,7 @@ enum class Mistake
 {
     None,
     Correct,
+    CalculatorDirection,
     SupplementaryDirection,
     AddedOppositeMagnitudes,
     SubtractedSameMagnitudes,
@@ -38,10 +40,13 @@ enum class Mistake
 };
 
 // The first rule that fits: a magnitude within 2 % of the one compared with, and a direction
-// within 2 degrees, count as the same, so rounded and cut answers never suggest a wrong diagnosis.
+// within 2 degrees (modulo 360), count as the same, so rounded and cut answers never suggest a
+// wrong diagnosis.
 Mistake Diagnose(const CheckFacts &facts);
 
-// The line of feedback shown under the answer table; empty for Mistake::None.
-QString FeedbackText(Mistake mistake);
+// The line of feedback shown under the answer table, naming the vectors by the colours the
+// screen shows them in (`vectorCount` of them: Blue, Green, Yellow); empty for Mistake::None.
+QString FeedbackText(Mistake mistake, int vectorCount = 2);
+QString FeedbackText(const CheckFacts &facts);
 
 } // namespace quorvane

@@ -12,7 +12,7 @@ AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
 void AnswerReview::show(const CheckFacts &facts, QPointF arrowTail)
 {
     arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
-    const QString feedback = FeedbackText(Diagnose(facts));
+    const QString feedback = FeedbackText(facts);
     answers_.showFeedback(feedback);
     // Every self test's check ends here, graded and shown: the one place it is recorded.
     RecordCheck(stage_, answers_, feedback);

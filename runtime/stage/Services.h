@@ -26,6 +26,9 @@ struct Services
     QString userFolder = {};
     // Where graded checks are kept; none, nothing is kept.
     ResultsBook *results = nullptr;
+    // Whether the angle windows show the components of their vectors: the last choice made in
+    // any window, kept while the program runs.
+    bool showComponents = false;
 };
 
 // Where the program's files are. Run from its build folder, the data lies beside the executable

@@ -389,6 +389,17 @@ void Stage::refit(const QWidget *widget)
     }
 }
 
+void Stage::replace(const QWidget *widget, const TwipRect &rect)
+{
+    const auto found = std::find_if(placed_.begin(), placed_.end(), [widget](const Placed &placed) {
+        return placed.widget == widget;
+    });
+    if (found == placed_.end())
+        return;
+    found->rect = rect;
+    refit(widget);
+}
+
 void Stage::fitTogether(const QList<QWidget *> &widgets)
 {
     const int group = ++lastGroup_;

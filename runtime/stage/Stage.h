@@ -143,6 +143,8 @@ public:
     void fitTogether(const QList<QWidget *> &widgets);
     // Fits a placed widget's text again after it changed.
     void refit(const QWidget *widget);
+    // Moves a placed widget to another place in the layout.
+    void replace(const QWidget *widget, const TwipRect &rect);
 
     LineRef addLine(const QString &name, int index, const StageLine &line);
     LineRef addLine(const QString &name, const StageLine &line) { return addLine(name, -1, line); }

@@ -2,6 +2,7 @@
 
 #include "runtime/core/NumberRules.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/LabelPlacement.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr double edgeMargin = 150;    // twips kept clear at the stage's edge
 constexpr double barbLength = 200;    // twips
 constexpr double secondHeadGap = 160; // twips behind the first head of a clipped arrow
 constexpr double barbTurn = 150;      // degrees from the arrow's direction
+constexpr double labelGap = 60;       // twips between the head and its label
+const FontSpec labelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 
 QPointF along(double degrees, double length)
 {
@@ -59,6 +62,14 @@ StudentArrow::StudentArrow(Stage &stage) : stage_(stage)
     description_->setAccessibleName(QStringLiteral("Your answer"));
     stage.place(description_, {0, 0, stage.designSize().width(), stage.designSize().height()});
     description_->hide();
+
+    label_ = stage.addLabel(QStringLiteral("studentLabel"), {0, 0, 900, 240},
+                            QStringLiteral("Your answer"), labelFont, QColor(), Qt::AlignCenter);
+    label_->setWordWrap(false);
+    QPalette look = label_->palette();
+    look.setColor(QPalette::WindowText, studentGrey);
+    label_->setPalette(look);
+    label_->hide();
 }
 
 void StudentArrow::show(QPointF tail, double magnitude, double degrees)
@@ -89,6 +100,8 @@ void StudentArrow::show(QPointF tail, double magnitude, double degrees)
             .arg(NumberText(magnitude), NumberText(degrees),
                  clipped_ ? QStringLiteral(", longer than the stage can show") : QString()));
     description_->show();
+    PlaceClearOfText(stage_, *label_, labelFont, end + along(degrees, labelGap), degrees);
+    label_->show();
 }
 
 void StudentArrow::hide()
@@ -97,6 +110,7 @@ void StudentArrow::hide()
         line.hide();
     clipped_ = false;
     description_->hide();
+    label_->hide();
 }
 
 } // namespace quorvane

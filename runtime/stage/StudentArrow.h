@@ -27,11 +27,14 @@ public:
     // Where the arrow's tip is drawn (at the stage's edge when clipped).
     QPointF drawnTip() const { return shaft().p2(); }
     LineRef shaft() const { return lines_[0]; }
+    // "Your answer", written in the arrow's grey beyond its head.
+    StageLabel *label() const { return label_; }
 
 private:
     Stage &stage_;
     std::array<LineRef, 5> lines_; // shaft, head, and the second head of a clipped arrow
     QWidget *description_ = nullptr;
+    StageLabel *label_ = nullptr;
     bool clipped_ = false;
 };
 

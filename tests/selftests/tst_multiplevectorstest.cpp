@@ -165,10 +165,10 @@ private slots:
         QTest::addColumn<QString>("feedback");
         QTest::newRow("right") << "7"
                                << "50.2" << true << "Correct.";
-        QTest::newRow("sum of lengths")
-            << "9"
-            << "50" << false
-            << "A + B is only the sum of the lengths; at an angle the resultant is shorter.";
+        QTest::newRow("sum of lengths") << "9"
+                                        << "50" << false
+                                        << "Blue + Green + Yellow is only the sum of the lengths; "
+                                           "at an angle the resultant is shorter.";
         QTest::newRow("supplement") << "7"
                                     << "129.8" << false
                                     << "Your direction is the supplement of the right one: check "

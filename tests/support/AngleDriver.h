@@ -103,7 +103,7 @@ inline void addAngleReviewRows()
     QTest::newRow("sum of lengths")
         << "12"
         << "45" << false
-        << "A + B is only the sum of the lengths; at an angle the resultant is shorter.";
+        << "Blue + Green is only the sum of the lengths; at an angle the resultant is shorter.";
     QTest::newRow("supplement") << "8.48"
                                 << "135" << false
                                 << "Your direction is the supplement of the right one: check "

@@ -49,17 +49,66 @@ private slots:
         QTest::newRow("direction under by 2")
             << angle << r << 43.02 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
 
-        // 5 and 1 at 150 degrees: 4.17 at 143.12 degrees.
-        QTest::newRow("180 less the answer") << angle << 4.17 << 36.88 << 4.17 << 143.12 << 6.0
-                                             << 4.0 << Mistake::SupplementaryDirection;
-        QTest::newRow("the answer less 180") << angle << 4.17 << -36.88 << 4.17 << 143.12 << 6.0
-                                             << 4.0 << Mistake::SupplementaryDirection;
-        QTest::newRow("supplement, 2 degrees off") << angle << 4.17 << 38.8 << 4.17 << 143.12 << 6.0
-                                                   << 4.0 << Mistake::SupplementaryDirection;
+        // 5 and 1 at 150 degrees: 4.17 at 143.12 degrees, pointing left.
+        const auto calculator = Mistake::CalculatorDirection;
+        const auto supplement = Mistake::SupplementaryDirection;
+        QTest::newRow("180 less the answer")
+            << angle << 4.17 << 36.88 << 4.17 << 143.12 << 6.0 << 4.0 << supplement;
+        QTest::newRow("supplement, 2 degrees off")
+            << angle << 4.17 << 38.8 << 4.17 << 143.12 << 6.0 << 4.0 << supplement;
         QTest::newRow("supplement past 2 degrees")
             << angle << 4.17 << 39.0 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
         QTest::newRow("supplement, magnitude wrong")
             << angle << 5.0 << 36.88 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+        QTest::newRow("supplement, a turn on")
+            << angle << 4.17 << 396.88 << 4.17 << 143.12 << 6.0 << 4.0 << supplement;
+        QTest::newRow("supplement of a direction below the axis")
+            << angle << 4.17 << -143.12 << 4.17 << -36.88 << 6.0 << 4.0 << supplement;
+
+        // What a calculator's arctangent gives for a resultant pointing left: 180 degrees off.
+        QTest::newRow("calculator: the answer less 180")
+            << angle << 4.17 << -36.88 << 4.17 << 143.12 << 6.0 << 4.0 << calculator;
+        QTest::newRow("calculator: the answer plus 180")
+            << angle << 4.17 << 323.12 << 4.17 << 143.12 << 6.0 << 4.0 << calculator;
+        QTest::newRow("calculator: 2 degrees off")
+            << angle << 4.17 << -34.89 << 4.17 << 143.12 << 6.0 << 4.0 << calculator;
+        QTest::newRow("calculator: 2 degrees off the other way")
+            << angle << 4.17 << -38.87 << 4.17 << 143.12 << 6.0 << 4.0 << calculator;
+        QTest::newRow("calculator: past 2 degrees")
+            << angle << 4.17 << -34.8 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+        QTest::newRow("calculator: past 2 degrees the other way")
+            << angle << 4.17 << -38.96 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+        QTest::newRow("calculator: magnitude past 2 %")
+            << angle << 4.17 * 1.0201 << -36.88 << 4.17 << 143.12 << 6.0 << 4.0 << Mistake::None;
+        QTest::newRow("calculator: magnitude within 2 %")
+            << angle << 4.17 * 0.9801 << -36.88 << 4.17 << 143.12 << 6.0 << 4.0 << calculator;
+        // Blue 3 at 150, Green 2 and Yellow 4 turned 60: 4.0 at -173.2 degrees as shown; the
+        // arctangent of y / x gives 6.88.
+        QTest::newRow("calculator: three vectors")
+            << angle << 4.0 << 6.8 << 4.0 << -173.2 << 9.0 << 0.0 << calculator;
+        QTest::newRow("calculator: across 180, from just under")
+            << angle << 4.0 << -1.0 << 4.0 << 179.0 << 9.0 << 0.0 << calculator;
+        QTest::newRow("calculator: across 180, from just over")
+            << angle << 4.0 << 1.0 << 4.0 << -179.0 << 9.0 << 0.0 << calculator;
+        QTest::newRow("calculator: straight left")
+            << angle << 4.0 << 0.0 << 4.0 << 180.0 << 9.0 << 0.0 << calculator;
+        QTest::newRow("calculator: just left of up")
+            << angle << 4.0 << -89.0 << 4.0 << 91.0 << 9.0 << 0.0 << calculator;
+        // A resultant pointing right gets its direction from the arctangent: no calculator slip.
+        QTest::newRow("opposite of an answer pointing right")
+            << angle << 4.0 << 210.0 << 4.0 << 30.0 << 9.0 << 0.0 << Mistake::None;
+        QTest::newRow("opposite of an answer just left of down")
+            << angle << 4.0 << 89.0 << 4.0 << -91.0 << 9.0 << 0.0 << calculator;
+        QTest::newRow("opposite of an answer just right of up")
+            << angle << 4.0 << -91.0 << 4.0 << 89.0 << 9.0 << 0.0 << Mistake::None;
+
+        // Directions compare modulo 360, also across +-180.
+        QTest::newRow("correct, a turn on")
+            << angle << r << 405.02 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("correct across 180")
+            << angle << 4.0 << -179.0 << 4.0 << 179.5 << 9.0 << 0.0 << Mistake::Correct;
+        QTest::newRow("correct across 180, past 2 degrees")
+            << angle << 4.0 << -178.4 << 4.0 << 179.5 << 9.0 << 0.0 << Mistake::None;
 
         // 7 and 3 in opposite directions: 4 at 0 degrees.
         QTest::newRow("opposite: added") << opposite << 10.0 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0
@@ -69,6 +118,8 @@ private slots:
             << Mistake::AddedOppositeMagnitudes;
         QTest::newRow("opposite: past 2 % of the sum")
             << opposite << 10.21 << 0.0 << 4.0 << 0.0 << 10.0 << 4.0 << Mistake::None;
+        QTest::newRow("opposite: 0 for 180, no calculator there")
+            << opposite << 4.0 << 0.0 << 4.0 << 180.0 << 10.0 << 4.0 << supplement;
         QTest::newRow("opposite: 180 for 0") << opposite << 4.0 << 180.0 << 4.0 << 0.0 << 10.0
                                              << 4.0 << Mistake::SupplementaryDirection;
         QTest::newRow("same: the sum is right")
@@ -122,6 +173,27 @@ private slots:
         QCOMPARE(Diagnose(facts), mistake);
     }
 
+    // The sum of the lengths names what was added, by the colours the screen shows.
+    void theSumNamesTheVectorsByColour_data()
+    {
+        QTest::addColumn<int>("vectorCount");
+        QTest::addColumn<QString>("text");
+        const QString rest = QStringLiteral(
+            " is only the sum of the lengths; at an angle the resultant is shorter.");
+        QTest::newRow("two vectors") << 2 << QStringLiteral("Blue + Green") + rest;
+        QTest::newRow("three vectors") << 3 << QStringLiteral("Blue + Green + Yellow") + rest;
+    }
+    void theSumNamesTheVectorsByColour()
+    {
+        QFETCH(int, vectorCount);
+        QFETCH(QString, text);
+        CheckFacts facts{ProblemKind::AtAnAngle, 9.0, 20.0, 4.1, 40.0, 9.0, 0.0};
+        facts.vectorCount = vectorCount;
+        QCOMPARE(FeedbackText(facts), text);
+        QCOMPARE(FeedbackText(Mistake::SummedLengthsAtAnAngle, vectorCount), text);
+        QVERIFY(!text.contains(QLatin1String("A +")));
+    }
+
     void everyMistakeHasItsText()
     {
         QCOMPARE(FeedbackText(Mistake::None), QString());
@@ -134,9 +206,10 @@ private slots:
             QString("You added the magnitudes; for opposite directions take their difference."));
         QCOMPARE(FeedbackText(Mistake::SubtractedSameMagnitudes),
                  QString("You subtracted the magnitudes; for the same direction add them."));
-        QCOMPARE(FeedbackText(Mistake::SummedLengthsAtAnAngle),
-                 QString("A + B is only the sum of the lengths; at an angle the resultant is "
-                         "shorter."));
+        QCOMPARE(FeedbackText(Mistake::CalculatorDirection),
+                 QString("Your direction is 180° from the right one: a calculator's arctangent "
+                         "gives that when the horizontal sum is negative, and then the resultant "
+                         "points left."));
         QCOMPARE(FeedbackText(Mistake::RadiansForDegrees),
                  QString("Your direction looks like radians; the answer is in degrees."));
     }

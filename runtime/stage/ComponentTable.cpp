@@ -1,0 +1,77 @@
+#include "runtime/stage/ComponentTable.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr double margin = 60; // twips between the panel's edge and the columns
+
+QString column(const QString &head, const QStringList &rows)
+{
+    return (QStringList{head} + rows).join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect &place,
+                               const QStringList &names)
+    : names_(names)
+{
+    panel_ = stage.addLabel(name, place, QString(), {}, colours::white);
+    panel_->setAccessibleName(QStringLiteral("Components"));
+    const double inner = place.width - 2 * margin;
+    const std::array<std::pair<double, double>, 3> columns{
+        {{0, 0.4 * inner}, {0.4 * inner, 0.3 * inner}, {0.7 * inner, 0.3 * inner}}};
+    const std::array<const char *, 3> suffixes{"Names", "X", "Y"};
+    QList<QWidget *> together;
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        const auto [left, width] = columns[index];
+        columns_[index] = stage.addLabel(
+            name + QString::fromLatin1(suffixes[index]),
+            {place.left + margin + left, place.top + margin, width, place.height - 2 * margin},
+            QString(), {}, colours::white,
+            index == 0 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+        together.append(columns_[index]);
+    }
+    // The rows must stay level across the columns.
+    stage.fitTogether(together);
+    hide();
+}
+
+void ComponentTable::show(const ComponentSet &components)
+{
+    QStringList xs;
+    QStringList ys;
+    QStringList said;
+    std::vector<Components> rows = components.vectors;
+    rows.push_back(components.resultant);
+    for (std::size_t index = 0; index < rows.size() && index < std::size_t(names_.size());
+         ++index) {
+        const QString x = ComponentText(rows[index].x);
+        const QString y = ComponentText(rows[index].y);
+        xs.append(x);
+        ys.append(y);
+        said.append(QStringLiteral("%1: x %2, y %3").arg(names_[qsizetype(index)], x, y));
+    }
+    columns_[0]->setCaption(column(QStringLiteral("Vector"), names_.mid(0, xs.size())));
+    columns_[1]->setCaption(column(QStringLiteral("x"), xs));
+    columns_[2]->setCaption(column(QStringLiteral("y"), ys));
+    panel_->setAccessibleDescription(said.join(QStringLiteral("; ")));
+    panel_->show();
+    for (StageLabel *label : columns_)
+        label->show();
+}
+
+void ComponentTable::hide()
+{
+    panel_->hide();
+    for (StageLabel *label : columns_)
+        label->hide();
+}
+
+bool ComponentTable::visible() const
+{
+    return panel_->isVisible();
+}
+
+} // namespace quorvane

@@ -1,0 +1,57 @@
+#include "runtime/stage/LabelPlacement.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double step = 120; // twips a label moves to clear another text
+constexpr int tries = 16;
+
+// Whether `place` covers a text shown on the stage: a label, a box or a button.
+bool coversText(const Stage &stage, const QWidget *self, const QRect &place)
+{
+    for (const QWidget *other : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == self || !other->isVisible())
+            continue;
+        const bool text = qobject_cast<const QLabel *>(other) ||
+                          qobject_cast<const QLineEdit *>(other) ||
+                          qobject_cast<const QAbstractButton *>(other);
+        if (text && other->geometry().intersects(place))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PlaceClearOfText(Stage &stage, StageLabel &label, const FontSpec &font, QPointF anchor,
+                      double degrees)
+{
+    const QFontMetrics metrics(stageFont(font, 1 / referenceTwipsPerPixel));
+    const QSizeF size((metrics.horizontalAdvance(label.text()) + 8) * referenceTwipsPerPixel,
+                      (metrics.height() + 2) * referenceTwipsPerPixel);
+    const double radians = degrees * std::numbers::pi / 180;
+    const QPointF away(std::cos(radians), -std::sin(radians));
+    // The label's edge nearest the anchor faces it: to its right, its left edge; above, its
+    // bottom edge; and so on round.
+    const QPointF toCorner(size.width() / 2 * (1 - away.x()), size.height() / 2 * (1 - away.y()));
+    const QRectF inside(QPointF(0, 0), stage.designSize());
+    QRectF place;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        place = QRectF(anchor + away * (attempt * step) - toCorner, size);
+        place.moveLeft(std::clamp(place.left(), inside.left(), inside.right() - size.width()));
+        place.moveTop(std::clamp(place.top(), inside.top(), inside.bottom() - size.height()));
+        if (!coversText(stage, &label, stage.toPixels(place).toAlignedRect()))
+            break;
+    }
+    stage.replace(&label, {place.left(), place.top(), place.width(), place.height()});
+}
+
+} // namespace quorvane
