@@ -31,9 +31,9 @@ void VectorHandle::describe(const QString &colourName, double magnitude, double 
     if (accessibleDescription() == text)
         return;
     setAccessibleDescription(text);
-    setToolTip(text);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    emit announced(text);
 }
 
 void VectorHandle::keyPressEvent(QKeyEvent *event)

@@ -23,6 +23,8 @@ public:
 signals:
     // A key asked for the vector's length and direction to change by these steps.
     void stepRequested(int index, double magnitudeStep, double degreeStep);
+    // The new description went to the screen reader (the same moment, seen from inside).
+    void announced(const QString &description);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -68,12 +68,13 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     stage().addLabel(QStringLiteral("Label6"), {4320, 120, 3255, 375}, QStringLiteral("Vector Lab"),
                      headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
 
-    // Painted in this order: the resultant over the vectors it sums.
+    // Painted in this order: the sum and its construction beneath the vectors the student
+    // takes hold of, so none of them is ever hidden by the red arrow that follows it.
+    resultant_ = addArrow(4, 11, colours::red);
     completion_ = {addLine3(5, dottedSide(colours::black)),
                    addLine3(6, dottedSide(colours::darkGrey))};
     arrows_ = {addArrow(0, 8, colours::lightGreen), addArrow(1, 9, colours::blue),
                addArrow(3, 10, colours::yellow)};
-    resultant_ = addArrow(4, 11, colours::red);
 
     // Over the drawing, beneath every control: so the buttons still take their clicks.
     pointer_ = new LabPointer(stage(), figure_);

@@ -87,7 +87,10 @@ Polar SumOf(std::span<const Polar> vectors)
         x += vector.magnitude * std::cos(radians);
         y += vector.magnitude * std::sin(radians);
     }
-    return ResultantOf(x, y);
+    // Equal and opposite vectors cancel exactly: what sin 180 degrees leaves is rounding noise,
+    // and it would give a zero sum a direction.
+    const auto clean = [](double part) { return std::abs(part) < 1e-9 ? 0.0 : part; };
+    return ResultantOf(clean(x), clean(y));
 }
 
 void ArcSine(LessonState &state)
