@@ -1,6 +1,7 @@
 // Measures how long the Vector Lab takes per frame of a drag: one pointer move delivered and the
 // repaint it causes finished, with three vectors on the stage, on the real clock. Also reports
-// how much of the stage each frame repaints, since a drag should redraw only what changed. Not
+// how much of the stage's drawing each frame repaints, since a drag should redraw only what
+// changed. Not
 // part of the test suite; run build/<dir>/bench/drag_bench (QT_QPA_PLATFORM=offscreen is fine).
 #include "lessons/LabFigure.h"
 #include "lessons/LabPointer.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -31,11 +33,13 @@ class PaintedArea final : public QObject
 {
 public:
     double pixels = 0;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
+            ++paints;
             for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
                 pixels += double(rect.width()) * rect.height();
         }
@@ -43,13 +47,41 @@ protected:
     }
 };
 
-struct Figures
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Spread
 {
     double median = 0;
     double mean = 0;
     double slowest95 = 0; // 95th percentile
     double worst = 0;
-    double paintedShare = 0; // of the stage's area, per frame
+};
+
+Spread spreadOf(std::vector<double> times)
+{
+    Spread spread;
+    if (times.empty())
+        return spread;
+    for (const double time : times)
+        spread.mean += time / double(times.size());
+    std::sort(times.begin(), times.end());
+    spread.median = times[times.size() / 2];
+    spread.slowest95 = times[times.size() * 95 / 100];
+    spread.worst = times.back();
+    return spread;
+}
+
+struct Figures
+{
+    Spread work;    // processor time of the frame: the move and the repaint it asked for
+    Spread latency; // from the move to the end of its repaint, waits included
+    int changedFrames = 0;
+    double paintedShare = 0; // of the drawing layer's area, per changed frame
 };
 
 void send(QWidget *target, QEvent::Type type, QPointF at, Qt::KeyboardModifiers keys)
@@ -70,45 +102,60 @@ Figures drag(VectorLab &lab, QPointF grab, const std::vector<QPointF> &path,
     const auto toPointer = [&](QPointF twips) {
         return QPointF(pointer->mapFrom(&stage, stage.toPixels(twips).toPoint()));
     };
+    // The layer the arrows are drawn on: the widgets beneath and above it repaint the same
+    // places again, so counting them too would count each pixel several times.
     PaintedArea painted;
-    for (QWidget *widget : stage.findChildren<QWidget *>())
-        widget->installEventFilter(&painted);
-    stage.installEventFilter(&painted);
+    QWidget *drawing = stage.findChild<QWidget *>(QStringLiteral("overlay"));
+    drawing->installEventFilter(&painted);
 
+    bool changed = false;
+    const auto watch =
+        QObject::connect(pointer, &LabPointer::moved, [&changed] { changed = true; });
     send(pointer, QEvent::MouseButtonPress, toPointer(grab), keys);
     QApplication::processEvents();
     painted.pixels = 0;
-    std::vector<double> times;
+    std::vector<double> work;
+    std::vector<double> latency;
     QElapsedTimer timer;
     for (const QPointF &at : path) {
+        changed = false;
+        painted.paints = 0;
+        const double processorAtStart = threadMilliseconds();
         timer.start();
         send(pointer, QEvent::MouseMove, toPointer(at), keys);
-        QApplication::sendPostedEvents();
+        // The repaint comes on the window's next update, a few milliseconds on; the wait for it
+        // costs no processor time.
+        while (changed && painted.paints == 0 && timer.elapsed() < 200)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (changed) {
+            work.push_back(threadMilliseconds() - processorAtStart);
+            latency.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
     }
     send(pointer, QEvent::MouseButtonRelease, toPointer(path.back()), keys);
     QApplication::processEvents();
+    QObject::disconnect(watch);
 
     Figures figures;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    figures.median = sorted[sorted.size() / 2];
-    figures.slowest95 = sorted[sorted.size() * 95 / 100];
-    figures.worst = sorted.back();
-    for (const double time : times)
-        figures.mean += time / double(times.size());
-    figures.paintedShare =
-        painted.pixels / double(times.size()) / (double(stage.width()) * stage.height());
+    figures.work = spreadOf(work);
+    figures.latency = spreadOf(latency);
+    figures.changedFrames = int(work.size());
+    figures.paintedShare = painted.pixels / double(std::max<std::size_t>(1, work.size())) /
+                           (double(drawing->width()) * drawing->height());
     return figures;
 }
 
 void report(const char *what, const Figures &figures)
 {
-    std::printf("%-44s median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, worst %.3f ms; "
-                "%.1f %% of the stage repainted per frame\n",
-                what, figures.median, figures.mean, figures.slowest95, figures.worst,
-                figures.paintedShare * 100);
+    std::printf("%s: %d frames that changed the figure\n"
+                "  processor time per frame: median %.3f ms, mean %.3f ms, 95th percentile %.3f "
+                "ms, worst %.3f ms\n"
+                "  move to repainted:        median %.3f ms, 95th percentile %.3f ms\n"
+                "  %.1f %% of the drawing repainted per frame\n",
+                what, figures.changedFrames, figures.work.median, figures.work.mean,
+                figures.work.slowest95, figures.work.worst, figures.latency.median,
+                figures.latency.slowest95, figures.paintedShare * 100);
 }
 
 } // namespace
