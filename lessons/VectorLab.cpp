@@ -208,10 +208,10 @@ void VectorLab::drawSum()
         drawnSum_.reset();
     } else {
         const Polar sum = figure_.sum();
-        if (!drawnSum_ || drawnSum_->second.magnitude != sum.magnitude ||
-            drawnSum_->second.degrees != sum.degrees) {
+        if (!drawnSum_ || drawnSum_->magnitude != sum.magnitude ||
+            drawnSum_->degrees != sum.degrees) {
             drawArrow(resultant_, figure_.origin(), sum);
-            drawnSum_ = std::make_pair(figure_.origin(), sum);
+            drawnSum_ = sum;
         }
     }
     if (!parallelogram) {

@@ -63,7 +63,7 @@ private:
     std::array<LineRef, 2> completion_;
     // What each arrow last showed, so an arrow that did not change is not drawn again.
     std::array<std::optional<LabVector>, LabFigure::mostVectors> drawn_;
-    std::optional<std::pair<QPointF, Polar>> drawnSum_;
+    std::optional<Polar> drawnSum_;
     LabPointer *pointer_ = nullptr;
     std::array<VectorHandle *, LabFigure::mostVectors> handles_{};
     QPushButton *add_ = nullptr;
