@@ -1,6 +1,7 @@
 #include "lessons/LabPointer.h"
 #include "lessons/VectorHandle.h"
 #include "lessons/VectorLab.h"
+#include "runtime/stage/WindowLook.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -98,6 +99,9 @@ class VectorLabTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The faces the program maps the layouts' fonts to, as it does at start.
+    void initTestCase() { installFontSubstitutions(); }
+
     void opensWithGreenAloneHeadToTail()
     {
         Lab lab;
@@ -384,6 +388,43 @@ private slots:
         QFETCH(double, degrees);
         QFETCH(bool, reached);
         QCOMPARE(VectorLab::reaches({magnitude, degrees}, {5, 179}), reached);
+    }
+
+    // The widest figures the table shows keep the layout's text size, so no row slides off
+    // its rules.
+    void tableKeepsItsTextSizeWithTheWidestFigures()
+    {
+        Lab lab;
+        lab.set(0, {10.5, 180});
+        lab.window->handle(0)->setFocus();
+        QTest::keyClick(lab.window->handle(0), Qt::Key_Left);
+        QCOMPARE(lab.redRow("Label3"), QString(" 10.50"));
+        QCOMPARE(lab.redRow("Label4"), QString("-175.00"));
+        for (const QSize size : {QSize(1600, 1000), QSize(1024, 690), QSize(800, 520)}) {
+            lab.window->resize(size);
+            QCoreApplication::sendPostedEvents();
+            const int layoutSize =
+                stageFont(FontSpec{}, lab.window->stage().pixelsPerTwip()).pixelSize();
+            for (const char *column : {"Label2", "Label3", "Label4"}) {
+                QVERIFY2(lab.control<StageLabel>(column)->font().pixelSize() == layoutSize, column);
+            }
+        }
+    }
+
+    // At every size of the window the ring of the selected vector sits on its head.
+    void theSelectedHeadIsRingedAtEverySize()
+    {
+        Lab lab;
+        for (const QSize size : {QSize(1600, 1000), QSize(640, 480)}) {
+            lab.window->resize(size);
+            QCoreApplication::sendPostedEvents();
+            const QRect ring = lab.window->handle(0)->geometry();
+            const QPointF head = lab.window->stage().toPixels(lab.window->figure().tip(0));
+            const QPointF centre =
+                lab.window->pointer()->mapTo(&lab.window->stage(), QPointF(ring.center()));
+            QVERIFY2(std::hypot(centre.x() - head.x(), centre.y() - head.y()) <= 1.5,
+                     QByteArray::number(centre.x()) + ", " + QByteArray::number(centre.y()));
+        }
     }
 
     // Each change is announced once, with the description that follows it. (On the offscreen
