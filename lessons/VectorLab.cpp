@@ -166,7 +166,7 @@ void VectorLab::startChallenge()
         wanted.magnitude = 1;
     }
     target_ = wanted;
-    tell(QStringLiteral("Challenge: make the resultant %1 long at %2 degrees.")
+    tell(QStringLiteral("Challenge: make the resultant magnitude %1, direction %2 degrees.")
              .arg(twoDecimals(wanted.magnitude), twoDecimals(wanted.degrees)));
     checkChallenge();
 }
@@ -304,7 +304,7 @@ void VectorLab::checkChallenge()
         return;
     const Polar sum = figure_.sum();
     target_.reset();
-    tell(QStringLiteral("Reached! The resultant is %1 long at %2 degrees.")
+    tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees.")
              .arg(twoDecimals(sum.magnitude), twoDecimals(sum.degrees)));
 }
 
