@@ -79,6 +79,11 @@ LabFigure::LabFigure(QPointF origin, QRectF room) : origin_(origin), room_(room)
     add();
 }
 
+QColor LabFigure::colourOf(int index)
+{
+    return newcomers().at(std::size_t(index)).colour;
+}
+
 Polar LabFigure::sum() const
 {
     std::vector<Polar> values;
@@ -155,10 +160,8 @@ bool LabFigure::add()
     // A newcomer that cannot fit at its usual length starts as a point, which always fits.
     for (const double magnitude : {next.value.magnitude, 0.0}) {
         std::vector<LabVector> joined = vectors_;
-        joined.push_back({QString::fromLatin1(next.colourName),
-                          next.colour,
-                          {magnitude, next.value.degrees},
-                          origin_});
+        joined.push_back(
+            {QString::fromLatin1(next.colourName), {magnitude, next.value.degrees}, origin_});
         const SumDisplay display =
             display_ == SumDisplay::Parallelogram ? SumDisplay::HeadToTail : display_;
         arrange(joined, display, origin_);

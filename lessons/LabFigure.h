@@ -22,7 +22,6 @@ enum class SumDisplay
 struct LabVector
 {
     QString colourName;
-    QColor colour;
     Polar value;
     QPointF tail;
 };
@@ -58,6 +57,8 @@ public:
     SumDisplay display() const { return display_; }
     bool showsSum() const { return display_ != SumDisplay::TailsTogether; }
     static bool offersParallelogram(int count) { return count == 2; }
+    // The colour the vector at `index` is drawn in, whether it is on the stage or not.
+    static QColor colourOf(int index);
 
     Polar sum() const;
     QPointF tip(int index) const;

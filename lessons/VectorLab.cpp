@@ -73,8 +73,11 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     resultant_ = addArrow(4, 11, colours::red);
     completion_ = {addLine3(5, dottedSide(colours::black)),
                    addLine3(6, dottedSide(colours::darkGrey))};
-    arrows_ = {addArrow(0, 8, colours::lightGreen), addArrow(1, 9, colours::blue),
-               addArrow(3, 10, colours::yellow)};
+    const std::array<std::pair<int, int>, LabFigure::mostVectors> lines{{{0, 8}, {1, 9}, {3, 10}}};
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        const auto [shaft, head] = lines[std::size_t(index)];
+        arrows_[std::size_t(index)] = addArrow(shaft, head, LabFigure::colourOf(index));
+    }
 
     // Over the drawing, beneath every control: so the buttons still take their clicks.
     pointer_ = new LabPointer(stage(), figure_);
