@@ -6,6 +6,7 @@ set -euo pipefail
 quorvane_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   qt6-qpa-plugins libqt6multimedia6
   espeak-ng sox fonts-liberation
 )

@@ -21,7 +21,7 @@ QString directions()
 
 // Just large enough to show the directions whole: it opens restored at this size.
 DirectionsScreen::DirectionsScreen(QWidget *parent)
-    : ShellScreen(QStringLiteral("frmDirect1"), QStringLiteral("Form1"), {10740, 5700},
+    : ShellScreen(QStringLiteral("frmDirect1"), QStringLiteral("Directions"), {10740, 5700},
                   colours::lightYellow, parent)
 {
     stage().addLabel(QStringLiteral("Label1"), {5280, 360, 3255, 495}, QStringLiteral("Directions"),

@@ -27,7 +27,8 @@ std::vector<MenuTitle> mainMenu()
           command("mnuOppT", "Opposite Direction Test", "frmVector5AT"),
           command("mnuparallelT", "Parallelogram Method Test", "frmVector1T"),
           command("mnuGenT", "General Method Test", "frmVector2AT"),
-          command("mnuManyT", "Multiple Vectors", "frmVector2BT")}},
+          command("mnuManyT", "Multiple Vectors", "frmVector2BT"), command("mnuResultsBar", "", ""),
+          command("mnuResults", "My Results", "frmResults")}},
         {command("mnuabout", "About", "frmAbout"), {}},
         {command("mnuExit", "Exit", ""), {}},
     };

@@ -5,7 +5,8 @@
 
 namespace quorvane {
 
-// One command of the main window's menu bar: the window it opens, or none for "Exit".
+// One command of the main window's menu bar: the window it opens, or none for "Exit"; one
+// without a caption is a separator.
 struct MenuCommand
 {
     QString name;

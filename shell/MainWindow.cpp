@@ -10,6 +10,8 @@
 #include "shell/HelpScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
+#include "shell/RestorePlacement.h"
+#include "shell/ResultsWindow.h"
 #include "shell/WelcomeScreen.h"
 #include "shell/WindowCatalog.h"
 
@@ -52,7 +54,8 @@ private:
 bool isShellWindow(const QString &name)
 {
     return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
-           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1");
+           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1") ||
+           name == QStringLiteral("frmResults");
 }
 
 } // namespace
@@ -65,6 +68,7 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setWindowTitle(applicationTitle());
     // The children's frames show it too.
     setWindowIcon(QIcon(smallLogo()));
+    new RestorePlacement(this);
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("workspace"));
     // The directions screen opens restored over a maximised self test; it must stay so.
@@ -74,6 +78,11 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     setCentralWidget(area_);
     buildMenus();
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::showMenusOf);
+    // The workspace forgets the maximised child's name in the caption when a window over it
+    // (help, directions) closes; named again once the workspace is done activating.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::nameActiveChild, Qt::QueuedConnection);
+    });
     // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
     // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
@@ -101,8 +110,12 @@ void MainWindow::buildMenus()
         auto *menu = new QMenu(title.command.caption, this);
         menu->setObjectName(title.command.name);
         menu->menuAction()->setObjectName(title.command.name);
-        for (const MenuCommand &item : title.items)
-            setUpCommand(menu->addAction(item.caption), item.name, item.window);
+        for (const MenuCommand &item : title.items) {
+            if (item.caption.isEmpty())
+                menu->addSeparator()->setObjectName(item.name);
+            else
+                setUpCommand(menu->addAction(item.caption), item.name, item.window);
+        }
         mainItems_.append(menu->menuAction());
     }
     menuBar()->addActions(mainItems_);
@@ -171,6 +184,8 @@ QWidget *MainWindow::makeChild(const QString &name)
         });
         return about;
     }
+    if (name == QStringLiteral("frmResults"))
+        return services_.results ? new ResultsWindow(*services_.results) : nullptr;
     return makeStageWindow(name, services_);
 }
 
@@ -178,6 +193,8 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 {
     if (auto *screen = qobject_cast<ShellScreen *>(child))
         connect(screen, &ShellScreen::exitRequested, sub, &QWidget::close);
+    if (auto *results = qobject_cast<ResultsWindow *>(child))
+        connect(results, &ResultsWindow::exitRequested, sub, &QWidget::close);
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
         connect(stageWindow, &StageWindow::exitRequested, sub, &QWidget::close);
         connect(stageWindow, &StageWindow::directionsRequested, this,
@@ -211,6 +228,7 @@ void MainWindow::openChild(const QString &name)
     const ChildFrame frame = childFrame(name);
     auto *sub = new ChildSubWindow([this, name] { children_.erase(name); });
     sub->setWidget(child);
+    sub->setWindowIcon(windowIcon());
     sub->setWindowFlags(frameFlags(frame));
     area_->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -226,6 +244,8 @@ void MainWindow::openChild(const QString &name)
         // the caption strip under it); a workspace too small for that gets a scaled-down stage
         // rather than a window that runs off its edge.
         sub->resize(sub->sizeHint().boundedTo(area_->viewport()->size()));
+        // Shrunk further, its text would fall under what reads.
+        sub->setMinimumSize(sub->minimumSizeHint().boundedTo(sub->size()));
         if (frame.fixedSize)
             sub->setFixedSize(sub->size());
         // In the middle of the workspace, where the area's own placement would tuck it into a
@@ -274,6 +294,13 @@ void MainWindow::showMenusOf(QMdiSubWindow *active)
         return;
     menuBar()->clear();
     menuBar()->addActions(items);
+}
+
+void MainWindow::nameActiveChild()
+{
+    const QMdiSubWindow *active = area_->activeSubWindow();
+    if (active && active->isMaximized() && !active->windowTitle().isEmpty())
+        setWindowTitle(QStringLiteral("%1 - [%2]").arg(applicationTitle(), active->windowTitle()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

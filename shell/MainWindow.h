@@ -56,6 +56,7 @@ private:
     void closeChild(const QString &name);
     void bringIntoView(QMdiSubWindow *sub);
     void showMenusOf(QMdiSubWindow *active);
+    void nameActiveChild();
 
     Services &services_;
     std::unique_ptr<SystemInformation> system_;

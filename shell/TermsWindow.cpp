@@ -1,11 +1,13 @@
 #include "shell/TermsWindow.h"
 
 #include "runtime/stage/Stage.h"
+#include "shell/Artwork.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,8 +37,9 @@ QAccessibleInterface *termsWindowAccessible(const QString &className, QObject *o
 } // namespace
 
 TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    // A dialog with a close box only: a window manager offers no minimise or maximise for it.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       termsText_(termsText)
 {
     static const bool accessibleAsDialog = [] {
@@ -46,6 +49,7 @@ TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     Q_UNUSED(accessibleAsDialog);
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
+    setWindowIcon(QIcon(smallLogo()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     stage_ = new Stage(clientTwips, palette().color(QPalette::Window), this);

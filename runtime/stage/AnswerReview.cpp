@@ -1,15 +1,21 @@
 #include "runtime/stage/AnswerReview.h"
 
+#include "runtime/stage/CheckRecording.h"
 #include "runtime/stage/Tables.h"
 
 namespace quorvane {
 
-AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers) : arrow_(stage), answers_(answers) {}
+AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
+    : arrow_(stage), stage_(stage), answers_(answers)
+{}
 
 void AnswerReview::show(const CheckFacts &facts, QPointF arrowTail)
 {
     arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
-    answers_.showFeedback(FeedbackText(Diagnose(facts)));
+    const QString feedback = FeedbackText(Diagnose(facts));
+    answers_.showFeedback(feedback);
+    // Every self test's check ends here, graded and shown: the one place it is recorded.
+    RecordCheck(stage_, answers_, feedback);
 }
 
 void AnswerReview::clear()

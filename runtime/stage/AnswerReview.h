@@ -26,6 +26,7 @@ public:
 
 private:
     StudentArrow arrow_;
+    Stage &stage_;
     AnswerTable &answers_;
 };
 

@@ -2,6 +2,9 @@
 
 #include "runtime/stage/Twips.h"
 
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +16,16 @@ namespace {
 constexpr double captionTwips = 220;
 constexpr int smallestPixels = 14;
 constexpr int largestPixels = 30;
+// The stage of most lessons and self tests.
+constexpr QSizeF lessonTwips{11880, 7785};
+
+// The countdown keeps its figure and its unit together.
+QString unbreakableCountdown(QString text)
+{
+    static const QRegularExpression countdown(QStringLiteral("\\((\\d+) s\\)$"));
+    text.replace(countdown, QStringLiteral("(\\1") + QChar(0x00A0) + QStringLiteral("s)"));
+    return text;
+}
 
 } // namespace
 
@@ -37,8 +50,13 @@ CaptionBar::CaptionBar(QWidget *parent) : QLabel(parent)
 
 void CaptionBar::fitWindow(QSize windowSize, QSizeF designTwips)
 {
-    const double scale = std::min(windowSize.width() / designTwips.width(),
-                                  windowSize.height() / designTwips.height());
+    const auto scaleFor = [](QSizeF area, QSizeF design) {
+        return std::min(area.width() / design.width(), area.height() / design.height());
+    };
+    // A restored window reads like a maximised lesson: the text is sized for a lesson's stage
+    // filling the main window, or for this stage where that is larger.
+    const double scale =
+        std::max(scaleFor(windowSize, designTwips), scaleFor(window()->size(), lessonTwips));
     QFont look(QStringLiteral("MS Sans Serif"));
     look.setPixelSize(
         std::clamp(int(std::lround(captionTwips * scale)), smallestPixels, largestPixels));
@@ -50,6 +68,59 @@ void CaptionBar::fitWindow(QSize windowSize, QSizeF designTwips)
     setFont(look);
     setContentsMargins(side, gap, side, gap);
     setFixedHeight(lines * metrics.lineSpacing() + 2 * gap);
+}
+
+QStringList CaptionBar::linesWithin(int width) const
+{
+    const QString shown = unbreakableCountdown(text());
+    QStringList result;
+    for (const QString &paragraph : shown.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            result.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+    }
+    return result;
+}
+
+int CaptionBar::textWidth() const
+{
+    // The strip's width is a guess at 80 characters; where the words run wider, it narrows
+    // until no line holds more.
+    int width = std::max(1, contentsRect().width());
+    for (QStringList shown = linesWithin(width);
+         width > 40 && std::any_of(shown.begin(), shown.end(),
+                                   [](const QString &line) { return line.size() > measure; });
+         shown = linesWithin(width))
+        width -= std::max(1, width / 20);
+    return width;
+}
+
+QStringList CaptionBar::shownLines() const
+{
+    return linesWithin(textWidth());
+}
+
+void CaptionBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList shown = shownLines();
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect();
+    int y = area.top() + (area.height() - int(shown.size()) * metrics.lineSpacing()) / 2;
+    for (const QString &line : shown) {
+        painter.drawText(QRect(rect().left(), y, rect().width(), metrics.lineSpacing()),
+                         Qt::AlignHCenter | Qt::AlignTop, line);
+        y += metrics.lineSpacing();
+    }
 }
 
 } // namespace quorvane

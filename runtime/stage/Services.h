@@ -9,9 +9,12 @@
 
 namespace quorvane {
 
+class ResultsBook;
+
 // What is truly program-wide, handed to every window by reference: the one random generator,
 // the beeper, the angle table, the clock, how to make a narration player, the folder the shipped
-// data files live in, and the folder of the files the program writes (empty: the same folder).
+// data files live in, the folder of the files the program writes (empty: the same folder), and
+// the student's results.
 struct Services
 {
     RandomSource &random;
@@ -21,6 +24,8 @@ struct Services
     ClipPlayerFactory makePlayer;
     QString appFolder;
     QString userFolder = {};
+    // Where graded checks are kept; none, nothing is kept.
+    ResultsBook *results = nullptr;
 };
 
 // Where the program's files are. Run from its build folder, the data lies beside the executable

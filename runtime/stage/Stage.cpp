@@ -2,6 +2,7 @@
 
 #include "runtime/stage/DrawingSurface.h"
 #include "runtime/stage/ShapeRef.h"
+#include "runtime/stage/StageText.h"
 #include "runtime/stage/StageTextBox.h"
 
 #include <QLineEdit>
@@ -17,26 +18,81 @@ namespace quorvane {
 
 namespace {
 
-// Level and upright lines are filled pixel rectangles, so they stay crisp and every dot and
-// dash has the same size; slanted lines are smoothed.
-void paintLine(QPainter &painter, const PixelGrid &grid, const StageLine &line)
+int nearest(double value)
 {
-    const int width = grid.lineWidth(line.width);
+    return int(std::floor(value + 0.5));
+}
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// The gaps of a patterned line with a dark edge: nearly white, so the dashes still read as
+// dashes inside the edge that keeps the whole mark in one piece.
+QColor gapTint(const QColor &colour)
+{
+    const auto mix = [](int value) { return (value + 4 * 255) / 5; };
+    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
+} // namespace
+
+bool needsDarkEdge(const QColor &colour)
+{
+    // 3.8 : 1 against white is 3 : 1 against the darkest face a mark lies on (peach, cyan).
+    return (1.05) / (luminance(colour) + 0.05) < 3.8;
+}
+
+QColor darkEdge(const QColor &colour)
+{
+    return colour.darker(300);
+}
+
+// Level and upright lines are filled pixel rectangles, so they stay crisp and every dot and
+// dash has the same size; slanted lines are smoothed. Guides are never thinner than two pixels,
+// so a dotted line stays visible on a projector.
+void paintStageLine(QPainter &painter, const PixelGrid &grid, const StageLine &line)
+{
+    const int width = std::max(grid.lineWidth(line.width), isGuide(line) ? 2 : 1);
+    const int edge = needsDarkEdge(line.colour) ? std::max(1, nearest(grid.zoom() * 0.75)) : 0;
+    const bool patterned = line.style != Qt::SolidLine;
     if (!isStraight(line.p1, line.p2)) {
+        // A thin guide is drawn crisp: smoothed, a two-pixel dot has no pixel of its own colour.
+        painter.setRenderHint(QPainter::Antialiasing, !isGuide(line));
+        const QPointF from = grid.centre(line.p1);
+        const QPointF to = grid.centre(line.p2);
+        if (edge > 0) {
+            painter.setPen(
+                QPen(darkEdge(line.colour), width + 2 * edge, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(from, to);
+            if (patterned) {
+                painter.setPen(QPen(gapTint(line.colour), width, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(from, to);
+            }
+        }
         QPen pen(line.colour, width, Qt::SolidLine, Qt::SquareCap);
-        if (line.style != Qt::SolidLine) {
+        if (patterned) {
             const auto runs = patternRuns(line.style, 1 << 20, width, grid.zoom());
             const double on = runs[0].length;
             const double off = runs.size() > 1 ? runs[1].start - on : on;
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern({on / width, off / width});
         }
-        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(pen);
-        painter.drawLine(grid.centre(line.p1), grid.centre(line.p2));
+        painter.drawLine(from, to);
         return;
     }
     const QRect cells = grid.straightLine(line.p1, line.p2, width);
+    if (edge > 0) {
+        painter.fillRect(cells.adjusted(-edge, -edge, edge, edge), darkEdge(line.colour));
+        if (patterned)
+            painter.fillRect(cells, gapTint(line.colour));
+    }
     const bool level = line.p1.y() == line.p2.y() && line.p1.x() != line.p2.x();
     const int length = level ? cells.width() : cells.height();
     // The pattern starts at the line's first end, so it travels with a sliding arrow.
@@ -48,6 +104,8 @@ void paintLine(QPainter &painter, const PixelGrid &grid, const StageLine &line)
         painter.fillRect(piece, line.colour);
     }
 }
+
+namespace {
 
 // A frame's border lies inside its rectangle, on the same pixels as lines drawn along its edges.
 void paintShape(QPainter &painter, const PixelGrid &grid, const StageShape &shape)
@@ -80,11 +138,11 @@ bool isGuide(const StageLine &line)
     return line.style != Qt::SolidLine && line.width <= 1;
 }
 
-int paintLayer(const StageLine &line)
+StageLayer paintLayer(const StageLine &line)
 {
-    if (isGuide(line))
-        return 0;
-    return line.underneath ? 1 : 2;
+    if (line.layer == StageLayer::Construction && isGuide(line))
+        return StageLayer::Guide;
+    return line.layer;
 }
 
 // Paints the stage's lines and shapes; transparent to the mouse so the widgets below and above
@@ -108,11 +166,19 @@ protected:
             if (shape.visible)
                 paintShape(painter, grid, shape);
         }
-        for (const int layer : {0, 2}) {
+        for (const StageLayer layer :
+             {StageLayer::Face, StageLayer::Guide, StageLayer::Student, StageLayer::Construction}) {
             for (const StageLine &line : stage_->lines_) {
                 if (line.visible && paintLayer(line) == layer)
-                    paintLine(painter, grid, line);
+                    paintStageLine(painter, grid, line);
             }
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (const Stage::Placed &placed : stage_->placed_) {
+            const auto *label = qobject_cast<const StageLabel *>(placed.widget.data());
+            if (label && label->isVisibleTo(stage_) && label->textPaintedByStage() &&
+                labelTextArea(*label, grid).intersects(event->rect()))
+                paintLabelText(painter, *label, stage_->colourBeneath(*label), grid);
         }
     }
 
@@ -181,7 +247,18 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
     surface_ = new DrawingSurface(this);
     overlay_ = new StageOverlay(this);
     overlay_->setObjectName(QStringLiteral("overlay"));
-    setMinimumSize(200, 130);
+}
+
+QSize Stage::minimumSizeHint() const
+{
+    // A window shrunk too far would scale its text below what reads: the stage stops where its
+    // smallest text of the layout would fall under ten pixels.
+    constexpr double smallestReadablePixels = 10;
+    double smallestPoints = FontSpec{}.points;
+    for (const Placed &placed : placed_)
+        smallestPoints = std::min(smallestPoints, placed.font.points);
+    const double scale = smallestReadablePixels / (smallestPoints * 20.0);
+    return QSize(int(std::ceil(design_.width() * scale)), int(std::ceil(design_.height() * scale)));
 }
 
 Stage::~Stage() = default;
@@ -207,11 +284,6 @@ QRectF Stage::toPixels(const QRectF &twips) const
 }
 
 namespace {
-
-constexpr int smallestLabelPixels = 6;
-// A figure is never cut off: an absurd one (a typed &H7FFFFFFF) may end up small, but whole,
-// with its full text in the tooltip.
-constexpr int smallestFigurePixels = 4;
 
 // Whether `text` fits `box` in `font`: no word is wider than the box, and wrapping adds no line
 // that would run past its bottom. The installed faces run a little wider than the ones the
@@ -242,21 +314,24 @@ bool boxFits(const QLineEdit &box, const QFont &font, QSize size)
     return QFontMetrics(font).horizontalAdvance(box.text()) <= size.width() - frameAndMargins;
 }
 
-// The largest size, up to the layout's, at which the widget's text fits its place.
-int fittedPixelSize(const QWidget &widget, QFont font, QSize size)
+// The largest size, up to the layout's, at which the widget's text fits its place; never below
+// the smallest readable size. A figure that does not fit even then is shown shortened, whole in
+// its tooltip.
+int fittedPixelSize(const QWidget &widget, QFont font, QSize size, const PixelGrid &grid)
 {
     const auto fits = [&](const QFont &candidate) {
+        if (const auto *label = qobject_cast<const StageLabel *>(&widget);
+            label && !label->cells().empty())
+            return cellsFit(*label, candidate, grid);
         if (const auto *label = qobject_cast<const QLabel *>(&widget))
             return labelFits(*label, candidate, size);
         if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
             return boxFits(*box, candidate, size);
         return true;
     };
-    const int smallest =
-        qobject_cast<const QLineEdit *>(&widget) ? smallestFigurePixels : smallestLabelPixels;
-    while (font.pixelSize() > smallest && !fits(font))
+    while (font.pixelSize() > smallestTextPixels && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
-    return font.pixelSize();
+    return std::max(font.pixelSize(), smallestTextPixels);
 }
 
 } // namespace
@@ -268,7 +343,7 @@ void Stage::layoutWidget(Placed &placed)
     const QRect geometry = grid_.widgetRect(placed.rect);
     placed.widget->setGeometry(geometry);
     placed.fittedSize = fittedPixelSize(
-        *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size());
+        *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size(), grid_);
 }
 
 int Stage::groupPixelSize(int group) const
@@ -290,6 +365,11 @@ void Stage::applyFont(const Placed &placed)
     font.setPixelSize(placed.group == 0 ? placed.fittedSize : groupPixelSize(placed.group));
     if (placed.widget->font() != font)
         placed.widget->setFont(font);
+    if (auto *label = qobject_cast<StageLabel *>(placed.widget.data())) {
+        // What is shown shortened is there whole for the pointer, as plain text.
+        const bool shortened = labelTextShortened(*label, grid_);
+        label->setToolTip(shortened ? Qt::convertFromPlainText(label->text()) : QString());
+    }
 }
 
 void Stage::refit(const QWidget *widget)
@@ -343,9 +423,14 @@ StageLabel *Stage::addLabel(const QString &name, const TwipRect &rect, const QSt
         label->setAutoFillBackground(true);
     }
     label->setPalette(look);
+    label->setTextPaintedByStage(true);
     place(label, rect, font);
     label->stackUnder(overlay_);
-    connect(label, &StageLabel::captionChanged, this, [this, label] { refit(label); });
+    label->installEventFilter(this);
+    connect(label, &StageLabel::captionChanged, this, [this, label] {
+        refit(label);
+        repaintText(*label);
+    });
     return label;
 }
 
@@ -441,23 +526,51 @@ void Stage::repaintLine(const StageLine &line)
 {
     if (!line.visible)
         return;
-    const double margin = grid_.lineWidth(line.width) + 2;
+    const double margin = grid_.lineWidth(line.width) + 4;
     const QRectF area = QRectF(toPixels(line.p1), toPixels(line.p2)).normalized();
-    const QRect dirty = area.adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    if (line.underneath)
-        update(dirty);
-    else
-        overlay_->update(dirty);
+    overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
 }
 
-void Stage::paintEvent(QPaintEvent *event)
+void Stage::repaintText(const StageLabel &label)
 {
-    QPainter painter(this);
-    painter.setClipRect(event->rect());
-    for (const StageLine &line : lines_) {
-        if (line.visible && paintLayer(line) == 1)
-            paintLine(painter, grid_, line);
+    overlay_->update(labelTextArea(label, grid_));
+}
+
+bool Stage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A label's text is painted on the overlay: whatever changes where or how it shows
+    // repaints it there.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+        if (const auto *label = qobject_cast<const StageLabel *>(watched))
+            repaintText(*label);
+        break;
+    default:
+        break;
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+QColor Stage::colourBeneath(const StageLabel &label) const
+{
+    if (label.autoFillBackground())
+        return label.palette().color(QPalette::Window);
+    const QPoint middle = label.geometry().center();
+    QColor beneath = palette().color(QPalette::Window);
+    for (const Placed &placed : placed_) {
+        if (placed.widget == &label)
+            break;
+        const QWidget *below = placed.widget.data();
+        if (below && qobject_cast<const QLabel *>(below) && below->autoFillBackground() &&
+            below->isVisibleTo(this) && below->geometry().contains(middle))
+            beneath = below->palette().color(QPalette::Window);
+    }
+    return beneath;
 }
 
 void Stage::repaintShape(const StageShape &shape)

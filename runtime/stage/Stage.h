@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace quorvane {
@@ -23,6 +24,19 @@ class Stage;
 // keeps its place in the layout at every scale).
 QFont stageFont(const FontSpec &face, double pixelsPerTwip);
 
+// What a drawn item lies on. The stage paints bottom to top: panel faces (the labels' own
+// backgrounds), then the drawn layers in this order, then the text of every label, each glyph
+// with a thin halo of the colour beneath it, then buttons and text boxes. So no arrow is ever
+// hidden by a panel, and no figure is ever crossed out by an arrow. A new kind of drawn item
+// picks its layer here and is painted with the others of that layer, in the order added.
+enum class StageLayer
+{
+    Face,         // table frames and rules: part of the panels
+    Guide,        // dotted and dashed guides and markers
+    Student,      // the student's own answer, beneath the solution that answers it
+    Construction, // the arrows, their construction and the red resultant
+};
+
 // A drawn line: end points in twips, width in pixels at the reference scale.
 struct StageLine
 {
@@ -32,16 +46,23 @@ struct StageLine
     double width = 1;
     Qt::PenStyle style = Qt::SolidLine;
     bool visible = true;
-    // Painted on the stage itself, beneath the arrows and beneath the labels and tables too, so it
-    // never hides a figure (a student's answer beside the solution).
-    bool underneath = false;
+    StageLayer layer = StageLayer::Construction;
 };
 
-// Thin dotted or dashed lines are guides and markers: they are painted beneath every other line,
-// so no arrow is ever crossed by one.
+// Thin dotted or dashed lines are guides and markers: they lie on the guide layer whatever
+// their own layer says, so no arrow is ever crossed by one.
 bool isGuide(const StageLine &line);
-// The order lines are painted in, lowest first; lines of one layer in the order they were added.
-int paintLayer(const StageLine &line);
+// The layer a line is painted on.
+StageLayer paintLayer(const StageLine &line);
+
+// A light colour (green, yellow, magenta) gets a thin dark edge of its own hue, so a mark reads
+// at 3 : 1 or better on every light face of the stage, projected or not.
+bool needsDarkEdge(const QColor &colour);
+QColor darkEdge(const QColor &colour);
+
+// Paints one line on `painter` as the stage does: dark edge, width and pattern. Items of other
+// kinds drawn on the stage use it for their strokes, so every mark reads alike.
+void paintStageLine(QPainter &painter, const PixelGrid &grid, const StageLine &line);
 
 // A drawn rectangle or circle outline.
 struct StageShape
@@ -94,8 +115,9 @@ private:
 };
 
 // The drawing surface of a lesson or test window, laid out in twips. It scales to fill its
-// widget with its proportions kept. Labels lie at the bottom, the drawn lines and shapes on an
-// overlay above them, buttons and text boxes on top.
+// widget with its proportions kept. The labels' faces lie at the bottom; an overlay above them
+// paints the drawn shapes and lines layer by layer (see StageLayer), then every label's text;
+// buttons and text boxes lie on top.
 class Stage : public QWidget
 {
     Q_OBJECT
@@ -137,6 +159,7 @@ public:
 
     // The whole layout at the reference scale.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     QSizeF designSize() const { return design_; }
     double pixelsPerTwip() const { return grid_.pixelsPerTwip(); }
@@ -146,7 +169,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class LineRef;
@@ -166,6 +189,9 @@ private:
     void applyFont(const Placed &placed);
     int groupPixelSize(int group) const;
     void repaintLine(const StageLine &line);
+    void repaintText(const StageLabel &label);
+    // The colour a label's text lies on: its own face, or that of the panel or stage under it.
+    QColor colourBeneath(const StageLabel &label) const;
     void repaintShape(const StageShape &shape);
 
     QSizeF design_;

@@ -15,4 +15,23 @@ void StageLabel::setCaption(const QString &caption)
     emit captionChanged();
 }
 
+std::vector<QStringList> StageLabel::paragraphs() const
+{
+    std::vector<QStringList> found;
+    for (const QString &paragraph : text().split(QStringLiteral("\n\n"))) {
+        QStringList lines = paragraph.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = line.trimmed();
+        found.push_back(lines);
+    }
+    return found;
+}
+
+void StageLabel::paintEvent(QPaintEvent *event)
+{
+    // The face is filled before this is called; the stage paints the text.
+    if (!textPaintedByStage_)
+        QLabel::paintEvent(event);
+}
+
 } // namespace quorvane

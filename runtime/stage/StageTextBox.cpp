@@ -1,6 +1,9 @@
 #include "runtime/stage/StageTextBox.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace quorvane {
 
@@ -25,6 +28,40 @@ void StageTextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     showStart();
+}
+
+QRect StageTextBox::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // QLineEdit keeps two pixels clear on either side of its text.
+    constexpr int sideMargin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(sideMargin, 0, -sideMargin, 0);
+}
+
+bool StageTextBox::shortened() const
+{
+    return !hasFocus() && fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+void StageTextBox::paintEvent(QPaintEvent *event)
+{
+    if (!shortened()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect room = textRoom();
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 void StageTextBox::showStart()

@@ -13,12 +13,18 @@ class StageTextBox : public QLineEdit
 public:
     explicit StageTextBox(QWidget *parent = nullptr);
 
+    // Whether the figure is too wide for the box and is shown shortened: its sign and leading
+    // digits and an ellipsis, while the box is not being typed into.
+    bool shortened() const;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void showStart();
+    QRect textRoom() const;
 };
 
 } // namespace quorvane

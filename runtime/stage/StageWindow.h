@@ -41,6 +41,7 @@ public:
     LessonState &state() { return state_; }
     const LessonState &state() const { return state_; }
     Narrator &narrator() { return narrator_; }
+    Services &services() { return services_; }
     bool running() const { return runs_.running(); }
     QList<QAction *> menuActions() const override { return menuActions_; }
 

@@ -46,7 +46,7 @@ double partOnStage(QPointF tail, QPointF tip, const QRectF &inside)
 StudentArrow::StudentArrow(Stage &stage) : stage_(stage)
 {
     StageLine dashed{{0, 0}, {0, 0}, studentGrey, 3, Qt::DashLine, false};
-    dashed.underneath = true;
+    dashed.layer = StageLayer::Student;
     StageLine barb = dashed;
     barb.style = Qt::SolidLine;
     for (std::size_t index = 0; index < lines_.size(); ++index)

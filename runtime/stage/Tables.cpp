@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -11,6 +12,15 @@ QString tableColumn(const QString &header1, const QString &header2, const QStrin
     return header1 + lineBreak + header2 + lineBreak + lineBreak + rows.join(lineBreak + lineBreak);
 }
 
+QStringList tableRows(const QString &column)
+{
+    const QStringList lines = column.split(QStringLiteral("\r\n"));
+    QStringList rows;
+    for (qsizetype line = 3; line < lines.size(); line += 2)
+        rows.append(lines[line]);
+    return rows;
+}
+
 QString twoVectorColumn()
 {
     return tableColumn(
@@ -18,20 +28,68 @@ QString twoVectorColumn()
         {QStringLiteral("   Blue"), QStringLiteral("   Green"), QStringLiteral("   Red")});
 }
 
+namespace {
+
+// The table's cells, column by column: the frame's edges and the rules cut it into a grid.
+std::vector<std::vector<TextCell>> tableCells(const VectorTableLayout &layout)
+{
+    const QRectF frame = layout.frame.rect.toRectF();
+    // A frame's border lies inside its rectangle, where a rule along its edge would lie.
+    std::vector<double> across = {frame.left(), frame.right() - referenceTwipsPerPixel};
+    std::vector<double> down = {frame.top(), frame.bottom() - referenceTwipsPerPixel};
+    for (const RuleLine &rule : layout.rules) {
+        if (rule.p1.y() == rule.p2.y())
+            down.push_back(rule.p1.y());
+        else if (rule.p1.x() == rule.p2.x())
+            across.push_back(rule.p1.x());
+    }
+    std::sort(across.begin(), across.end());
+    std::sort(down.begin(), down.end());
+    std::vector<std::vector<TextCell>> columns;
+    for (std::size_t column = 0; column + 1 < across.size(); ++column) {
+        std::vector<TextCell> cells;
+        for (std::size_t row = 0; row + 1 < down.size(); ++row)
+            cells.push_back({across[column], down[row], across[column + 1], down[row + 1]});
+        columns.push_back(cells);
+    }
+    return columns;
+}
+
+} // namespace
+
 VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
 {
     stage.addLabel(layout.panel.name, layout.panel.rect, QString(), {}, layout.panelColour);
+    // One even face for the whole grid: the column texts are narrower than their cells.
+    stage.addLabel(layout.frame.name + QStringLiteral("Face"), layout.frame.rect, QString(), {},
+                   layout.columnColour);
     stage.addShape(layout.frame.name, {StageShape::Kind::Rectangle, layout.frame.rect});
+    const std::vector<std::vector<TextCell>> cells = tableCells(layout);
     const auto column = [&](const NamedRect &place) {
-        return stage.addLabel(place.name, place.rect, QString(), {}, layout.columnColour);
+        StageLabel *label = stage.addLabel(place.name, place.rect, QString());
+        // Each row's text stands in the cell of the column the label lies in.
+        const double middle = place.rect.left + place.rect.width / 2;
+        for (const std::vector<TextCell> &cellsOfColumn : cells) {
+            if (!cellsOfColumn.empty() && cellsOfColumn.front().left <= middle &&
+                middle <= cellsOfColumn.front().right)
+                label->setCells(cellsOfColumn);
+        }
+        stage.refit(label);
+        return label;
     };
     vectors_ = column(layout.vectorColumn);
     magnitudes_ = column(layout.magnitudeColumn);
     directions_ = column(layout.directionColumn);
+    // A graded check records the givens as this table shows them.
+    magnitudes_->setProperty(vectorTableColumn, QStringLiteral("magnitudes"));
+    directions_->setProperty(vectorTableColumn, QStringLiteral("directions"));
     // The columns' rows must stay level with each other and with the rules.
     stage.fitTogether({vectors_, magnitudes_, directions_});
-    for (const RuleLine &rule : layout.rules)
-        stage.addLine(rule.name, rule.index, {rule.p1, rule.p2, rule.colour, 1});
+    for (const RuleLine &rule : layout.rules) {
+        StageLine line{rule.p1, rule.p2, rule.colour, 1};
+        line.layer = StageLayer::Face;
+        stage.addLine(rule.name, rule.index, line);
+    }
 }
 
 AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)

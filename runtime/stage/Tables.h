@@ -14,6 +14,11 @@ namespace quorvane {
 // between them. An empty last row leaves the text ending in a blank line.
 QString tableColumn(const QString &header1, const QString &header2, const QStringList &rows);
 
+// The rows of a table column's text, as tableColumn put them together.
+QStringList tableRows(const QString &column);
+// The property that names a vector table's magnitude and direction columns.
+inline constexpr char vectorTableColumn[] = "vectorTableColumn";
+
 // The vector column of a two-vector table: blue, green and the red resultant.
 QString twoVectorColumn();
 

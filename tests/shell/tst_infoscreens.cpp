@@ -115,7 +115,7 @@ private slots:
         }
         QWidget *directions = program.window("frmDirect1");
         QVERIFY(directions);
-        QCOMPARE(directions->windowTitle(), QString("Form1"));
+        QCOMPARE(directions->windowTitle(), QString("Directions"));
         QCOMPARE(program.caption("frmDirect1", "Label1"), QString("Directions"));
         QCOMPARE(program.caption("frmDirect1", "Label2"),
                  QString("1. Calculate or construct a graphic solution to the vector "

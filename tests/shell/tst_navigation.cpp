@@ -1,10 +1,13 @@
+#include "runtime/stage/Stage.h"
 #include "runtime/stage/StageWindow.h"
+#include "shell/Artwork.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalog.h"
 #include "support/ProgramDriver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -12,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -31,6 +35,72 @@ class NavigationTest : public QObject
     Q_OBJECT
 
 private slots:
+
+    // After help or the directions close over a maximised child, the caption names it again.
+    void captionNamesTheActiveChildAgain_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("help") << "frmhelp";
+        QTest::newRow("directions") << "frmDirect1";
+    }
+    void captionNamesTheActiveChildAgain()
+    {
+        QFETCH(QString, over);
+        ProgramDriver program;
+        program.choose("mnuSameT");
+        QCoreApplication::sendPostedEvents();
+        const QString named = "Quorvane - [" + program.window("frmVector3AT")->windowTitle() + "]";
+        QCOMPARE(program.main->windowTitle(), named);
+        program.main->openChild(over);
+        QCoreApplication::sendPostedEvents();
+        program.main->subWindow(over)->close();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(program.activeWindow(), QString("frmVector3AT"));
+        QCOMPARE(program.main->windowTitle(), named);
+    }
+
+    // Restored from maximised, the main window comes back centred, with its title bar on the
+    // screen, not at the screen's full size.
+    void mainWindowRestoresToACentredSize()
+    {
+        ProgramDriver program;
+        QVERIFY(program.main->isMaximized());
+        program.main->showNormal();
+        QCoreApplication::sendPostedEvents();
+        const QRect available = program.main->screen()->availableGeometry();
+        const QRect placed = program.main->geometry();
+        QVERIFY(placed.width() < available.width() && placed.height() < available.height());
+        QVERIFY(available.contains(placed));
+        QVERIFY((placed.center() - available.center()).manhattanLength() <= 2);
+    }
+
+    // A restored child stops shrinking where its layout's text would fall under 10 px.
+    void aChildStopsShrinkingWhileItsTextReads_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("definitions") << "frmIntro1";
+        QTest::newRow("number line") << "frmIntro";
+        QTest::newRow("directions") << "frmDirect1";
+    }
+    void aChildStopsShrinkingWhileItsTextReads()
+    {
+        QFETCH(QString, window);
+        ProgramDriver program;
+        program.main->openChild(window);
+        QMdiSubWindow *sub = program.main->subWindow(window);
+        QVERIFY(!sub->isMaximized());
+        sub->resize(240, 160);
+        QCoreApplication::sendPostedEvents();
+        const Stage *stage = sub->widget()->findChild<Stage *>();
+        QVERIFY(sub->width() > 240 && sub->height() > 160);
+        for (const QLabel *label : stage->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().trimmed().isEmpty())
+                QVERIFY2(label->font().pixelSize() >= 10,
+                         qPrintable(QStringLiteral("%1 at %2 px")
+                                        .arg(label->objectName())
+                                        .arg(label->font().pixelSize())));
+        }
+    }
     void menuTreeCaptionsAndNames()
     {
         ProgramDriver program;
@@ -57,7 +127,8 @@ private slots:
                            "mnuExplore=Explore[mnuLab=Vector Lab]",
                            "mnuSelfT=Self Test[mnuSameT=Same Direction Test, "
                            "mnuOppT=Opposite Direction Test, mnuparallelT=Parallelogram Method "
-                           "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors]",
+                           "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors, "
+                           "mnuResultsBar=, mnuResults=My Results]",
                            "mnuabout=About",
                            "mnuExit=Exit",
                        }));
@@ -346,6 +417,8 @@ private slots:
             QCOMPARE(sub->widget()->size(), restoredSize);
         // Only the About box has a fixed frame.
         QCOMPARE(sub->minimumSize() == sub->maximumSize(), window == "frmAbout");
+        // Every frame carries the program's icon, not the toolkit's.
+        QCOMPARE(sub->windowIcon().pixmap(16).toImage(), QIcon(smallLogo()).pixmap(16).toImage());
     }
 
     // A lesson that opens restored shows its whole stage at full scale, one pixel for 15 twips,

@@ -1,4 +1,5 @@
 #include "runtime/stage/StageLabel.h"
+#include "shell/Artwork.h"
 #include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 #include "shell/TermsWindow.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -154,6 +156,14 @@ private slots:
             QVERIFY(launch.terms() && launch.terms()->isVisible());
             QCOMPARE(launch.terms()->objectName(), QString("frmAgree"));
             QCOMPARE(launch.terms()->windowTitle(), QString("License"));
+            // A dialog with a close box and the program's icon, nothing to minimise or maximise.
+            const Qt::WindowFlags flags = launch.terms()->windowFlags();
+            QCOMPARE(launch.terms()->windowType(), Qt::Dialog);
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+            QCOMPARE(launch.terms()->windowIcon().pixmap(32).toImage(),
+                     QIcon(smallLogo()).pixmap(32).toImage());
             QVERIFY(!launch.startUp->mainWindow());
             QCOMPARE(launch.services.angles.angleCount, 0);
             return;

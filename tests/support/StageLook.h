@@ -69,6 +69,21 @@ public:
         runUntilIdle();
     }
 
+    // A self test's new problem answered with the given magnitude and direction, and checked.
+    void answer(const QString &magnitude, const QString &degrees)
+    {
+        button(QStringLiteral("New Problem"))->click();
+        runUntilIdle();
+        for (QLineEdit *box : window_->findChildren<QLineEdit *>()) {
+            if (box->accessibleName() == QStringLiteral("Your resultant magnitude"))
+                box->setText(magnitude);
+            if (box->accessibleName() == QStringLiteral("Your resultant angle in degrees"))
+                box->setText(degrees);
+        }
+        button(QStringLiteral("Check Answer"))->click();
+        runUntilIdle();
+    }
+
     QImage render() const
     {
         QCoreApplication::sendPostedEvents();

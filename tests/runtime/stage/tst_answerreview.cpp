@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(r.visibleStudentLines(), 3); // shaft and one head
         const StageLine &shaft = r.review.arrow().shaft().get();
         QCOMPARE(shaft.style, Qt::DashLine);
-        QVERIFY(shaft.underneath);
+        QCOMPARE(paintLayer(shaft), StageLayer::Student);
         QCOMPARE(shaft.colour.red(), shaft.colour.blue()); // grey
     }
 

@@ -3,10 +3,13 @@
 #include "runtime/stage/CaptionBar.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Stage.h"
+#include "runtime/stage/StageText.h"
+#include "runtime/stage/StageTextBox.h"
 #include "runtime/stage/Tables.h"
 #include "runtime/stage/ValueScale.h"
 #include "support/TestServices.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -273,24 +276,42 @@ private slots:
             QCOMPARE(QColor(image.pixel(200, 200 + dy)), colours::blue);
     }
 
-    // A line drawn underneath passes beneath a table: the table's figures stay readable.
-    void aLineUnderneathPassesBeneathTables()
+    // The student's answer passes over a table's face, where it can be seen, and beneath the
+    // table's text and the solution's arrows, so it never hides a figure.
+    void theStudentsLayerLiesBetweenFacesAndText()
     {
         Stage stage({11880, 7785}, colours::peach);
-        stage.addLabel("Table", {2400, 2400, 2400, 1500}, "", headingFont(), colours::cyan);
-        StageLine answer{{960, 3000}, {8000, 3000}, colours::black, 4};
-        answer.underneath = true;
+        StageLabel *table = stage.addLabel("Table", {2400, 2400, 2400, 1500}, "8888888",
+                                           headingFont(), colours::cyan, Qt::AlignCenter);
+        StageLine answer{{960, 3150}, {8000, 3150}, colours::grey, 8};
+        answer.layer = StageLayer::Student;
         stage.addLine("answer", answer);
+        // Added first, painted last: the layer decides, not the order.
         stage.addLine("arrow", {{960, 2700}, {8000, 2700}, colours::blue, 4});
+        stage.addLine("solution", {{960, 3150}, {3000, 3150}, colours::red, 4});
         stage.resize(referenceSize);
         stage.show();
         const QImage image = stage.grab().toImage();
-        const QPoint inTable = stage.toPixels(QPointF(3600, 3000)).toPoint();
-        const QPoint outside = stage.toPixels(QPointF(6000, 3000)).toPoint();
-        QCOMPARE(QColor(image.pixel(inTable)), colours::cyan);
-        QCOMPARE(QColor(image.pixel(outside)), colours::black);
-        // Other lines are still drawn over the table.
-        QCOMPARE(QColor(image.pixel(stage.toPixels(QPointF(3600, 2700)).toPoint())), colours::blue);
+        const QPoint onFace = stage.grid().centre({4600, 3150}).toPoint();
+        QCOMPARE(QColor(image.pixel(onFace)), colours::grey);
+        QCOMPARE(QColor(image.pixel(stage.grid().centre({6000, 3150}).toPoint())), colours::grey);
+        QCOMPARE(QColor(image.pixel(stage.grid().centre({2600, 3150}).toPoint())), colours::red);
+        // The table's text lies on top of both lines: its dark pixels are where the text is,
+        // whole, with the face's colour round them.
+        const QRect text = table->geometry();
+        int ink = 0;
+        for (int x = text.left(); x <= text.right(); ++x) {
+            for (int y = text.top(); y <= text.bottom(); ++y)
+                ink += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
+        }
+        QVERIFY(ink > 20);
+        bool haloOverTheAnswer = false;
+        for (int x = text.left(); x <= text.right(); ++x) {
+            const QPoint at(x, onFace.y());
+            if (QColor(image.pixel(at)) == colours::cyan)
+                haloOverTheAnswer = true;
+        }
+        QVERIFY(haloOverTheAnswer);
     }
 
     // A box that cannot be typed into shows it by its face; its text keeps full contrast.
@@ -309,6 +330,73 @@ private slots:
         QCOMPARE(face(open), colours::white);
         QVERIFY(face(closed) != colours::white);
         QCOMPARE(closed->palette().color(QPalette::Disabled, QPalette::Text), colours::black);
+    }
+
+    // An extreme figure is never drawn below 9 px: where it does not fit even then, it shows
+    // its sign and leading digits and an ellipsis, and is there whole for the pointer and for a
+    // screen reader.
+    void anExtremeFigureStaysReadable_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("huge error") << "-1.79769313486232E+310";
+        QTest::newRow("tiny value") << "1.23456789012346E-300";
+        QTest::newRow("long digits") << "123456789012345678901234567890";
+    }
+    void anExtremeFigureStaysReadable()
+    {
+        QFETCH(QString, figure);
+        Stage stage({11880, 7785}, colours::peach);
+        auto *box = qobject_cast<StageTextBox *>(stage.addTextBox("Text5", {2880, 4200, 735, 375},
+                                                                  "Percent error of your magnitude",
+                                                                  {"MS Sans Serif", 9.75, true}));
+        VectorTableLayout layout{{"Label9", {3960, 720, 4575, 2175}},
+                                 colours::paleCyan,
+                                 {"Shape1", {4080, 960, 4335, 1695}},
+                                 {"Label5", {4080, 960, 855, 1695}},
+                                 {"Label4", {5640, 960, 1335, 1695}},
+                                 {"Label8", {7200, 960, 1095, 1695}},
+                                 colours::cyan,
+                                 {{"Line4", -1, {4080, 1440}, {8400, 1440}},
+                                  {"Line5", -1, {4080, 1800}, {8400, 1800}},
+                                  {"Line6", -1, {4080, 2160}, {8400, 2160}},
+                                  {"Line7", -1, {5280, 960}, {5280, 2640}},
+                                  {"Line8", -1, {7080, 960}, {7080, 2640}}}};
+        VectorTable table(stage, layout);
+        stage.resize(referenceSize);
+        stage.show();
+        box->setEnabled(false);
+        box->setText(figure);
+        table.magnitudes()->setCaption(tableColumn("Magnitude", "(Relative)", {figure, "4", " "}));
+
+        QVERIFY(box->font().pixelSize() >= smallestTextPixels);
+        QVERIFY(box->shortened());
+        QVERIFY(box->toolTip().contains(figure));
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(said->text(QAccessible::Value), figure);
+        // Drawn at that size: the digits stand at least 6 px tall, and start with its sign.
+        const QImage image = box->grab().toImage();
+        std::set<int> inkRows;
+        int firstInk = image.width();
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (QColor(image.pixel(x, y)).lightness() < 100) {
+                    inkRows.insert(y);
+                    firstInk = std::min(firstInk, x);
+                }
+            }
+        }
+        QVERIFY(inkRows.size() >= 6);
+        QVERIFY(firstInk <= 6);
+
+        StageLabel *column = table.magnitudes();
+        QVERIFY(column->font().pixelSize() >= smallestTextPixels);
+        QVERIFY(labelTextShortened(*column, stage.grid()));
+        QVERIFY(column->toolTip().contains(figure));
+        QVERIFY(column->text().contains(figure));
+        // Plain text: markup in it would be shown as written.
+        table.magnitudes()->setCaption(
+            tableColumn("Magnitude", "(Relative)", {"<b>" + figure + "</b>", "4", " "}));
+        QVERIFY(column->toolTip().contains("&lt;b&gt;"));
     }
 
     void tableColumnText()

@@ -1,0 +1,368 @@
+#include "results/ResultsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+// SQLite's primary result codes that say the file itself is unusable.
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+int primaryCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
+
+bool damaged(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
+const QString recordColumns = QStringLiteral(
+    "time_ms, utc_offset, test, login, given_magnitudes, given_directions, typed_magnitude, "
+    "typed_direction, answer_magnitude, answer_direction, magnitude_error, direction_error, "
+    "mistake");
+
+CheckRecord readRecord(const QSqlQuery &query)
+{
+    CheckRecord record;
+    record.time = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
+                                                 query.value(1).toInt());
+    QString *const texts[] = {&record.test,
+                              &record.login,
+                              &record.givenMagnitudes,
+                              &record.givenDirections,
+                              &record.typedMagnitude,
+                              &record.typedDirection,
+                              &record.answerMagnitude,
+                              &record.answerDirection,
+                              &record.magnitudeError,
+                              &record.directionError,
+                              &record.mistake};
+    int column = 2;
+    for (QString *text : texts)
+        *text = query.value(column++).toString();
+    return record;
+}
+
+std::optional<double> median(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A name beside `path` that no file has yet.
+QString freeAsideName(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"));
+         ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+} // namespace
+
+ResultsStore::ResultsStore(QString path, Options options)
+    : path_(std::move(path)), options_(options),
+      connection_(QStringLiteral("quorvane-results-%1").arg(reinterpret_cast<quintptr>(this)))
+{}
+
+ResultsStore::~ResultsStore()
+{
+    disconnect();
+}
+
+bool ResultsStore::fail(const QString &reason)
+{
+    problem_ = QStringLiteral("Your results cannot be kept in the file\n%1\n\n%2\n\nThe self "
+                              "tests go on as before, but their checks are not recorded.")
+                   .arg(QDir::toNativeSeparators(path_), reason);
+    return false;
+}
+
+void ResultsStore::disconnect()
+{
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    if (state_ == State::Open)
+        state_ = State::Closed;
+}
+
+bool ResultsStore::open()
+{
+    if (state_ == State::Open)
+        return true;
+    if (state_ == State::Refused)
+        return false;
+    if (!connect())
+        return false;
+    if (prepareSchema())
+        return true;
+    if (state_ == State::Closed && !keptAside_.isEmpty() && connect())
+        return prepareSchema();
+    return false;
+}
+
+bool ResultsStore::connect()
+{
+    const QFileInfo file(path_);
+    if (file.isDir())
+        return fail(QStringLiteral("A folder of that name is in its place."));
+    if (!QDir().mkpath(file.absolutePath()))
+        return fail(QStringLiteral("Its folder cannot be made."));
+    disconnect();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db.isValid()) {
+        disconnect();
+        return fail(QStringLiteral("This computer has no SQLite driver for Qt."));
+    }
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    if (!db.open()) {
+        const QString reason = db.lastError().text();
+        disconnect();
+        return fail(reason);
+    }
+    return true;
+}
+
+bool ResultsStore::prepareSchema()
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    if (options_.pageLimit > 0)
+        query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(options_.pageLimit));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        const QSqlError error = query.lastError();
+        query = QSqlQuery();
+        db = QSqlDatabase();
+        if (damaged(error))
+            return keepAside();
+        disconnect();
+        return fail(error.text());
+    }
+    const int version = query.value(0).toInt();
+    if (version > schemaVersion) {
+        query = QSqlQuery();
+        db = QSqlDatabase();
+        disconnect();
+        state_ = State::Refused;
+        return fail(QStringLiteral("It was written by a newer version of this program (results "
+                                   "version %1; this one reads version %2), so it is left as it "
+                                   "is.")
+                        .arg(version)
+                        .arg(schemaVersion));
+    }
+    // A write-ahead log lets a second copy of the program read and record meanwhile.
+    const bool logged = query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    const QString walError = query.lastError().text();
+    query = QSqlQuery();
+    db = QSqlDatabase();
+    if (!logged) {
+        disconnect();
+        return fail(walError);
+    }
+    state_ = State::Open;
+    if (version == schemaVersion)
+        return true;
+    const bool created = transact([this] {
+        QSqlQuery create(QSqlDatabase::database(connection_, false));
+        const bool done =
+            create.exec(QStringLiteral("PRAGMA user_version")) && create.next() &&
+            (create.value(0).toInt() == schemaVersion ||
+             (create.exec(QStringLiteral(
+                  "CREATE TABLE IF NOT EXISTS checks (id INTEGER PRIMARY KEY, time_ms INTEGER "
+                  "NOT NULL, utc_offset INTEGER NOT NULL, test TEXT NOT NULL, login TEXT NOT "
+                  "NULL, given_magnitudes TEXT NOT NULL, given_directions TEXT NOT NULL, "
+                  "typed_magnitude TEXT NOT NULL, typed_direction TEXT NOT NULL, "
+                  "answer_magnitude TEXT NOT NULL, answer_direction TEXT NOT NULL, "
+                  "magnitude_error TEXT NOT NULL, direction_error TEXT NOT NULL, mistake TEXT "
+                  "NOT NULL)")) &&
+              create.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS checks_by_test_time ON "
+                                         "checks (test, time_ms)")) &&
+              create.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion))));
+        return done ? QSqlError() : create.lastError();
+    });
+    if (!created && state_ == State::Open)
+        disconnect();
+    return created;
+}
+
+bool ResultsStore::keepAside()
+{
+    disconnect();
+    const QString aside = freeAsideName(path_);
+    if (!QFile::rename(path_, aside)) {
+        state_ = State::Refused;
+        return fail(QStringLiteral("It is damaged and cannot be moved aside, so it is left as it "
+                                   "is."));
+    }
+    // The log and its index belong to the damaged file; they go with it.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path_ + suffix))
+            QFile::rename(path_ + suffix, aside + suffix);
+    }
+    keptAside_ = aside;
+    problem_ = QStringLiteral("The results file\n%1\nwas damaged. It has been kept as\n%2\nand a "
+                              "new results file has been started.")
+                   .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside));
+    state_ = State::Closed;
+    return false;
+}
+
+bool ResultsStore::transact(const std::function<QSqlError()> &work)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!open())
+            return false;
+        QSqlError error;
+        {
+            QSqlQuery control(QSqlDatabase::database(connection_, false));
+            if (!control.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                error = control.lastError();
+            } else {
+                error = work();
+                if (!error.isValid() && control.exec(QStringLiteral("COMMIT")))
+                    return true;
+                if (!error.isValid())
+                    error = control.lastError();
+                control.exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+        if (!damaged(error)) {
+            const QString reason = error.text().trimmed().isEmpty()
+                                       ? QStringLiteral("The record was not written.")
+                                       : error.text();
+            disconnect();
+            return fail(reason);
+        }
+        if (!keepAside() && state_ == State::Refused)
+            return false;
+    }
+    return false;
+}
+
+bool ResultsStore::append(const CheckRecord &record)
+{
+    return transact([this, &record] {
+        QSqlQuery insert(QSqlDatabase::database(connection_, false));
+        insert.prepare(QStringLiteral("INSERT INTO checks (%1) VALUES "
+                                      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(recordColumns));
+        insert.addBindValue(record.time.toMSecsSinceEpoch());
+        insert.addBindValue(record.time.offsetFromUtc());
+        for (const QString *text :
+             {&record.test, &record.login, &record.givenMagnitudes, &record.givenDirections,
+              &record.typedMagnitude, &record.typedDirection, &record.answerMagnitude,
+              &record.answerDirection, &record.magnitudeError, &record.directionError,
+              &record.mistake})
+            insert.addBindValue(text->isNull() ? QStringLiteral("") : *text);
+        insert.exec();
+        return insert.lastError();
+    });
+}
+
+qint64 ResultsStore::count()
+{
+    if (!open())
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM checks")) && query.next()
+               ? query.value(0).toLongLong()
+               : 0;
+}
+
+TestSummary ResultsStore::summary(const QString &test)
+{
+    TestSummary summary;
+    if (!open())
+        return summary;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM checks WHERE test = ?"));
+    query.addBindValue(test);
+    if (query.exec() && query.next())
+        summary.attempts = query.value(0).toLongLong();
+    const std::vector<CheckRecord> lastFive = newest(test, 5);
+    if (lastFive.empty())
+        return summary;
+    summary.last = lastFive.front().time;
+    std::vector<double> magnitudes;
+    std::vector<double> directions;
+    for (const CheckRecord &record : lastFive) {
+        if (const auto error = AbsoluteError(record.magnitudeError))
+            magnitudes.push_back(*error);
+        if (const auto error = AbsoluteError(record.directionError))
+            directions.push_back(*error);
+    }
+    summary.medianMagnitudeError = median(magnitudes);
+    summary.medianDirectionError = median(directions);
+    return summary;
+}
+
+std::vector<CheckRecord> ResultsStore::newest(const QString &test, int limit, qint64 skip)
+{
+    std::vector<CheckRecord> records;
+    if (!open())
+        return records;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM checks WHERE test = ? ORDER BY time_ms DESC, id "
+                                 "DESC LIMIT ? OFFSET ?")
+                      .arg(recordColumns));
+    query.addBindValue(test);
+    query.addBindValue(limit);
+    query.addBindValue(skip);
+    if (!query.exec())
+        return records;
+    while (query.next())
+        records.push_back(readRecord(query));
+    return records;
+}
+
+bool ResultsStore::forEach(const std::function<void(const CheckRecord &)> &visit)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT %1 FROM checks ORDER BY time_ms, id").arg(recordColumns)))
+        return false;
+    while (query.next())
+        visit(readRecord(query));
+    return !query.lastError().isValid();
+}
+
+bool ResultsStore::clear()
+{
+    return transact([this] {
+        QSqlQuery remove(QSqlDatabase::database(connection_, false));
+        remove.exec(QStringLiteral("DELETE FROM checks"));
+        return remove.lastError();
+    });
+}
+
+} // namespace quorvane

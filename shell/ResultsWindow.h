@@ -1,0 +1,79 @@
+#pragma once
+
+#include "runtime/stage/StageWindow.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace quorvane {
+
+class AttemptsModel;
+class ResultsBook;
+
+// The self tests a student can take, as the "Self Test" menu names them: window name and caption.
+struct SelfTestName
+{
+    QString window;
+    QString caption;
+};
+std::vector<SelfTestName> selfTestNames();
+
+// "My Results": for each self test the attempts, the last one's date and the medians of the
+// last five errors; a chart of the chosen test's errors over its attempts (the last 500 at most)
+// with the same figures as text for a screen reader; its attempts, newest first; where the file
+// is; and the teacher's export and the clearing of all results.
+class ResultsWindow final : public QWidget, public MenuOwner
+{
+    Q_OBJECT
+public:
+    static constexpr int chartedAttempts = 500;
+
+    explicit ResultsWindow(ResultsBook &book, QWidget *parent = nullptr);
+    ~ResultsWindow() override;
+
+    QList<QAction *> menuActions() const override { return menuActions_; }
+    QSize sizeHint() const override { return {1000, 700}; }
+
+    // Where the export goes: by default a save dialog; empty for none.
+    void setExportChooser(std::function<QString()> choose) { chooseExport_ = std::move(choose); }
+    // Whether to clear, given the question; by default a message box that asks.
+    void setClearConfirmer(std::function<bool(const QString &)> confirm)
+    {
+        confirmClear_ = std::move(confirm);
+    }
+    // The self test shown in the chart and the table.
+    QString chosenTest() const;
+    void chooseTest(int row);
+
+signals:
+    void exitRequested();
+
+private:
+    void refresh();
+    void showChosenTest();
+    void exportResults();
+    void clearResults();
+
+    ResultsBook &book_;
+    std::vector<SelfTestName> tests_;
+    QTableWidget *summary_ = nullptr;
+    QChartView *chart_ = nullptr;
+    QTableView *attempts_ = nullptr;
+    AttemptsModel *model_ = nullptr;
+    QLabel *location_ = nullptr;
+    QPushButton *export_ = nullptr;
+    QPushButton *clear_ = nullptr;
+    QList<QAction *> menuActions_;
+    std::function<QString()> chooseExport_;
+    std::function<bool(const QString &)> confirmClear_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,193 @@
+#include "results/ResultsBook.h"
+#include "shell/ResultsWindow.h"
+#include "support/ProgramDriver.h"
+#include "support/ResultsFixture.h"
+
+#include <QAbstractItemModel>
+#include <QChartView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+CheckRecord attempt(const QString &test, int second, const QString &magnitudeError,
+                    const QString &directionError)
+{
+    CheckRecord record;
+    record.time = QDateTime(QDate(2026, 5, 4), QTime(10, 0, second), Qt::OffsetFromUTC, 0);
+    record.test = test;
+    record.login = QStringLiteral("<b>kim</b>");
+    record.givenMagnitudes = QStringLiteral("3; 4");
+    record.givenDirections = QStringLiteral("0; 0");
+    record.typedMagnitude = QStringLiteral("7");
+    record.typedDirection = QStringLiteral("0");
+    record.answerMagnitude = QStringLiteral("7");
+    record.answerDirection = QStringLiteral("0");
+    record.magnitudeError = magnitudeError;
+    record.directionError = directionError;
+    return record;
+}
+
+// The program with a results file of its own holding `records`, and My Results opened from the
+// menu.
+struct ResultsProgram
+{
+    explicit ResultsProgram(const std::vector<CheckRecord> &records) : book(folder.path())
+    {
+        for (const CheckRecord &record : records)
+            book.store().append(record);
+        program.services.services.results = &book;
+        program.choose(QStringLiteral("mnuResults"));
+        window = qobject_cast<ResultsWindow *>(program.window(QStringLiteral("frmResults")));
+    }
+
+    QString summaryCell(int row, int column) const
+    {
+        return window->findChild<QTableWidget *>("summary")->item(row, column)->text();
+    }
+    QAbstractItemModel *attempts() const
+    {
+        return window->findChild<QTableView *>("attempts")->model();
+    }
+
+    ResultsFolder folder;
+    ResultsBook book;
+    ProgramDriver program;
+    ResultsWindow *window = nullptr;
+};
+
+} // namespace
+
+class ResultsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsEachTestItsChartAndItsAttempts()
+    {
+        const QString same = QStringLiteral("frmVector3AT");
+        const QString general = QStringLiteral("frmVector2AT");
+        ResultsProgram results({attempt(same, 1, QStringLiteral("-50"), QStringLiteral("0")),
+                                attempt(same, 2, QStringLiteral("10"), QStringLiteral("-4")),
+                                attempt(same, 3, QStringLiteral("-20"), QStringLiteral("2")),
+                                attempt(general, 4, QStringLiteral("1.5"), QStringLiteral("3"))});
+        QVERIFY(results.window);
+        QCOMPARE(results.program.activeWindow(), QStringLiteral("frmResults"));
+        QCOMPARE(results.window->windowTitle(), QStringLiteral("My Results"));
+
+        QCOMPARE(results.summaryCell(0, 0), QStringLiteral("Same Direction Test"));
+        QCOMPARE(results.summaryCell(0, 1), QStringLiteral("3"));
+        QCOMPARE(results.summaryCell(0, 2), QStringLiteral("2026-05-04 10:00:03"));
+        QCOMPARE(results.summaryCell(0, 3), QStringLiteral("20"));
+        QCOMPARE(results.summaryCell(0, 4), QStringLiteral("2"));
+        QCOMPARE(results.summaryCell(1, 1), QStringLiteral("0"));
+        QCOMPARE(results.summaryCell(3, 0), QStringLiteral("General Method Test"));
+        QCOMPARE(results.summaryCell(3, 3), QStringLiteral("1.5"));
+
+        // The chart's text alternative gives its figures; the table lists newest first.
+        auto *chart = results.window->findChild<QChartView *>("chart");
+        QCOMPARE(chart->accessibleDescription(),
+                 QStringLiteral("Attempts 1 to 3. attempt 1: magnitude 50 %, direction 0 %; "
+                                "attempt 2: magnitude 10 %, direction 4 %; attempt 3: magnitude "
+                                "20 %, direction 2 %."));
+        QAbstractItemModel *attempts = results.attempts();
+        QCOMPARE(attempts->rowCount(), 3);
+        QCOMPARE(attempts->index(0, 0).data().toString(), QStringLiteral("2026-05-04 10:00:03"));
+        QCOMPARE(attempts->index(0, 7).data().toString(), QStringLiteral("-20"));
+        QCOMPARE(attempts->headerData(0, Qt::Vertical).toString(), QStringLiteral("3"));
+        QCOMPARE(attempts->index(2, 10).data().toString(), QStringLiteral("<b>kim</b>"));
+
+        results.window->chooseTest(3);
+        QCOMPARE(results.window->chosenTest(), general);
+        QCOMPARE(results.attempts()->rowCount(), 1);
+        QVERIFY(chart->accessibleName().contains(QStringLiteral("General Method Test")));
+
+        auto *location = results.window->findChild<QLabel *>("location");
+        QCOMPARE(location->textFormat(), Qt::PlainText);
+        QVERIFY(location->text().endsWith(QDir::toNativeSeparators(results.folder.path())));
+    }
+
+    void aCheckWhileItIsOpenShowsAtOnce()
+    {
+        ResultsProgram results({});
+        QCOMPARE(results.attempts()->rowCount(), 0);
+        QVERIFY(!results.window->findChild<QPushButton *>("cmdExport")->isEnabled());
+        RecordingSelfTest test(QStringLiteral("frmVector3AT"), &results.book);
+        test.check(QStringLiteral("5"), QStringLiteral("0"));
+        QCOMPARE(results.summaryCell(0, 1), QStringLiteral("1"));
+        QCOMPARE(results.attempts()->rowCount(), 1);
+        QVERIFY(results.window->findChild<QPushButton *>("cmdExport")->isEnabled());
+    }
+
+    void longHistoryIsReadAPageAtATime()
+    {
+        std::vector<CheckRecord> many;
+        for (int n = 0; n < 450; ++n)
+            many.push_back(attempt(QStringLiteral("frmVector5AT"), n % 60, QString::number(n),
+                                   QStringLiteral("0")));
+        ResultsProgram results(many);
+        results.window->chooseTest(1);
+        QAbstractItemModel *attempts = results.attempts();
+        QVERIFY(attempts->rowCount() < 450);
+        while (attempts->canFetchMore({}))
+            attempts->fetchMore({});
+        QCOMPARE(attempts->rowCount(), 450);
+        QCOMPARE(attempts->headerData(449, Qt::Vertical).toString(), QStringLiteral("1"));
+        // The chart keeps to the last 500; here all of them.
+        QVERIFY(
+            results.window->findChild<QChartView *>("chart")->accessibleDescription().startsWith(
+                QStringLiteral("Attempts 1 to 450.")));
+    }
+
+    void clearAsksWithTheCountAndExportWritesTheFile()
+    {
+        ResultsProgram results({attempt(QStringLiteral("frmVector3AT"), 1, "1", "2"),
+                                attempt(QStringLiteral("frmVector1T"), 2, "3", "4")});
+        const QString csv = results.folder.path(QStringLiteral("out.csv"));
+        results.window->setExportChooser([csv] { return csv; });
+        results.window->findChild<QPushButton *>("cmdExport")->click();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), 3);
+
+        QString asked;
+        bool answer = false;
+        results.window->setClearConfirmer([&](const QString &question) {
+            asked = question;
+            return answer;
+        });
+        results.window->findChild<QPushButton *>("cmdClear")->click();
+        QVERIFY2(asked.contains(QStringLiteral("All 2 recorded checks")), qPrintable(asked));
+        QCOMPARE(results.book.store().count(), qint64(2));
+        answer = true;
+        results.window->findChild<QPushButton *>("cmdClear")->click();
+        QCOMPARE(results.book.store().count(), qint64(0));
+        QCOMPARE(results.summaryCell(0, 1), QStringLiteral("0"));
+        QCOMPARE(results.attempts()->rowCount(), 0);
+    }
+
+    void keyboardReachesEveryPart()
+    {
+        ResultsProgram results({attempt(QStringLiteral("frmVector3AT"), 1, "1", "2")});
+        QStringList names;
+        for (QWidget *part : results.window->findChildren<QWidget *>()) {
+            if (part->focusPolicy() & Qt::TabFocus && part->isVisibleTo(results.window) &&
+                !part->objectName().isEmpty())
+                names.append(part->objectName());
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"attempts", "chart", "cmdClear", "cmdExport", "summary"}));
+        for (const char *name : {"summary", "attempts", "chart"})
+            QVERIFY(!results.window->findChild<QWidget *>(name)->accessibleName().isEmpty());
+    }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "tst_resultswindow.moc"
