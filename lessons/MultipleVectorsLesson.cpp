@@ -6,23 +6,6 @@ namespace quorvane {
 
 namespace {
 
-// The magnitude and direction columns reach to the next rule (the layout drew them 735 wide,
-// on the panel's own colour): the installed faces run wider, and a column shrunk to fit
-// "Magnitude" would shrink its line pitch too and slide the lower rows across the rules.
-const VectorTableLayout tableLayout{{QStringLiteral("Label5"), {240, 960, 3615, 2415}},
-                                    colours::lightCyan,
-                                    {QStringLiteral("Shape1"), {480, 1080, 3135, 2175}},
-                                    {QStringLiteral("Label2"), {600, 1200, 855, 2055}},
-                                    {QStringLiteral("Label3"), {1800, 1200, 840, 2055}},
-                                    {QStringLiteral("Label4"), {2760, 1200, 840, 2055}},
-                                    colours::lightCyan,
-                                    {{QStringLiteral("Line4"), -1, {480, 1680}, {3600, 1680}},
-                                     {QStringLiteral("Line5"), -1, {480, 2040}, {3600, 2040}},
-                                     {QStringLiteral("Line6"), -1, {480, 2520}, {3600, 2520}},
-                                     {QStringLiteral("Line7"), -1, {480, 2880}, {3600, 2880}},
-                                     {QStringLiteral("Line8"), -1, {1680, 1080}, {1680, 3240}},
-                                     {QStringLiteral("Line9"), -1, {2640, 1080}, {2640, 3240}}}};
-
 const RecordBoxesLayout recordBoxes{{{{240, 4080, 1215, 375},
                                       {240, 4560, 1215, 375},
                                       {240, 5040, 1215, 375},
@@ -41,7 +24,7 @@ const ComponentsLayout componentsPlace{{240, 3600, 2760, 330}, {240, 4020, 2760,
 MultipleVectorsLesson::MultipleVectorsLesson(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector2B"),
                   QStringLiteral("Multiple Vectors At An Angle"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout, recordBoxes, componentsPlace)
+      scene_(*this, services, MultipleVectorsScene::lessonTable(), recordBoxes, componentsPlace)
 {
     // Throws DataFileError: a window without usable problems does not open.
     state_.setCount = scene_.countProblemSets();

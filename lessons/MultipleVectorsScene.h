@@ -35,6 +35,8 @@ public:
     // Where the self test names the likely mistake: right of the answer table, clear of the scale.
     static constexpr TwipRect feedbackPlace{5760, 4680, 5520, 900};
     static constexpr int frames = 50;
+    // Where the lesson puts the four-row vector table, left of the construction.
+    static const VectorTableLayout &lessonTable();
 
     // `components` places the components check box and table.
     MultipleVectorsScene(StageWindow &window, Services &services, const VectorTableLayout &table,

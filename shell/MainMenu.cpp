@@ -21,6 +21,7 @@ std::vector<MenuTitle> mainMenu()
          {command("mnuparallel", "Parallelogram Method", "frmVector1"),
           command("mnuGen", "General  Method", "frmVector2A")}},
         {command("mnuMany", "Multiple Vectors", "frmVector2B"), {}},
+        {command("mnuExplore", "Explore", ""), {command("mnuLab", "Vector Lab", "frmVectorLab")}},
         {command("mnuSelfT", "Self Test", ""),
          {command("mnuSameT", "Same Direction Test", "frmVector3AT"),
           command("mnuOppT", "Opposite Direction Test", "frmVector5AT"),

@@ -7,6 +7,7 @@
 #include "lessons/OppositeDirectionLesson.h"
 #include "lessons/ParallelogramLesson.h"
 #include "lessons/SameDirectionLesson.h"
+#include "lessons/VectorLab.h"
 #include "lessons/VectorPositionsLesson.h"
 #include "selftests/GeneralMethodTest.h"
 #include "selftests/MultipleVectorsTest.h"
@@ -44,6 +45,7 @@ const std::map<QString, Factory> &catalog()
         {QStringLiteral("frmVector2AT"), factory<GeneralMethodTest>()},
         {QStringLiteral("frmVector2B"), factory<MultipleVectorsLesson>()},
         {QStringLiteral("frmVector2BT"), factory<MultipleVectorsTest>()},
+        {QStringLiteral("frmVectorLab"), factory<VectorLab>()},
     };
     return windows;
 }

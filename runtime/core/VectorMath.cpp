@@ -20,6 +20,19 @@ double leftHalfPlane(double arcsineDegrees)
     return arcsineDegrees >= 0 ? 180 - arcsineDegrees : -180 - arcsineDegrees;
 }
 
+// The arcsine in degrees; straight up or down where rounding pushed the ratio a hair past ±1,
+// and 0 for a ratio that is not a number.
+double arcSineDegrees(double ratio)
+{
+    if (std::isnan(ratio))
+        return 0;
+    const double d = 1 - ratio * ratio;
+    if (d <= 0)
+        return ratio > 0 ? 90 : -90;
+    const double t = std::atan(ratio / std::pow(d, 0.5));
+    return 180 * t / longPi;
+}
+
 } // namespace
 
 void TwoVectorResultant(LessonState &state, const AngleTable &angles)
@@ -50,34 +63,39 @@ void ThreeVectorResultant(LessonState &state)
     const double x =
         state.magA + std::cos(state.angleB) * state.magB + std::cos(state.angleC) * state.magC;
     const double y = std::sin(state.angleB) * state.magB + std::sin(state.angleC) * state.magC;
+    const Polar sum = ResultantOf(x, y);
+    state.answerMag = sum.magnitude;
+    state.sineRatio = sum.magnitude == 0 ? 0 : y / sum.magnitude;
+    state.answerAngle = sum.degrees;
+}
+
+Polar ResultantOf(double x, double y)
+{
     const double length = std::pow(x * x + y * y, 0.5);
-    state.answerMag = length;
-    if (length == 0) {
-        state.sineRatio = 0;
-        state.answerAngle = 0;
-        return;
+    if (length == 0)
+        return {};
+    const double degrees = arcSineDegrees(y / length);
+    return {length, x < 0 ? leftHalfPlane(degrees) : degrees};
+}
+
+Polar SumOf(std::span<const Polar> vectors)
+{
+    double x = 0;
+    double y = 0;
+    for (const Polar &vector : vectors) {
+        const double radians = vector.degrees * std::numbers::pi / 180;
+        x += vector.magnitude * std::cos(radians);
+        y += vector.magnitude * std::sin(radians);
     }
-    state.sineRatio = y / length;
-    ArcSine(state);
-    if (x < 0)
-        state.answerAngle = leftHalfPlane(state.answerAngle);
+    // Equal and opposite vectors cancel exactly: what sin 180 degrees leaves is rounding noise,
+    // and it would give a zero sum a direction.
+    const auto clean = [](double part) { return std::abs(part) < 1e-9 ? 0.0 : part; };
+    return ResultantOf(clean(x), clean(y));
 }
 
 void ArcSine(LessonState &state)
 {
-    const double ratio = state.sineRatio;
-    if (std::isnan(ratio)) {
-        state.answerAngle = 0;
-        return;
-    }
-    const double d = 1 - ratio * ratio;
-    // Straight up or down; rounding can push the ratio a hair past ±1.
-    if (d <= 0) {
-        state.answerAngle = ratio > 0 ? 90 : -90;
-        return;
-    }
-    const double t = std::atan(ratio / std::pow(d, 0.5));
-    state.answerAngle = 180 * t / longPi;
+    state.answerAngle = arcSineDegrees(state.sineRatio);
 }
 
 double PercentError(double answer, double measured)

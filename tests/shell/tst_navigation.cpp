@@ -25,8 +25,8 @@ using namespace quorvane::testing;
 namespace {
 
 const QStringList mainItems{
-    "Help",      "Introduction", "Simple Cases", "At An Angle", "Multiple Vectors",
-    "Self Test", "About",        "Exit"};
+    "Help",    "Introduction", "Simple Cases", "At An Angle", "Multiple Vectors",
+    "Explore", "Self Test",    "About",        "Exit"};
 
 } // namespace
 
@@ -124,6 +124,7 @@ private slots:
                            "mnuangle=At An Angle[mnuparallel=Parallelogram Method, "
                            "mnuGen=General  Method]",
                            "mnuMany=Multiple Vectors",
+                           "mnuExplore=Explore[mnuLab=Vector Lab]",
                            "mnuSelfT=Self Test[mnuSameT=Same Direction Test, "
                            "mnuOppT=Opposite Direction Test, mnuparallelT=Parallelogram Method "
                            "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors, "
@@ -347,6 +348,7 @@ private slots:
         QTest::newRow("lesson") << "mnuSame" << QStringList{"Exit"} << "Exit";
         QTest::newRow("self test") << "mnuSameT" << QStringList{"Directions", "Exit"} << "Exit";
         QTest::newRow("lesson of a top-level item") << "mnuMany" << QStringList{"Exit"} << "Exit";
+        QTest::newRow("vector lab") << "mnuLab" << QStringList{"Directions", "Exit"} << "Exit";
         QTest::newRow("help") << "mnuHelp" << QStringList{"Exit"} << "Exit";
         QTest::newRow("About: no menu of its own") << "mnuabout" << mainItems << "";
     }

@@ -63,6 +63,8 @@ private slots:
     void threeVectorsFollowTheTrueDirection();
     void threeVectorLessonFigures();
     void zeroResultants();
+    void sumsOfExactDirections_data();
+    void sumsOfExactDirections();
     void arcSine_data();
     void arcSine();
     void percentErrors_data();
@@ -207,6 +209,38 @@ void VectorMathTest::zeroResultants()
     QCOMPARE(three.answerMag, 0.0);
     QCOMPARE(three.answerAngle, 0.0);
     QVERIFY(std::isfinite(three.sineRatio));
+}
+
+// The lab's sums: directions in exact degrees, the resultant's true direction in every quadrant,
+// and vectors that cancel give a zero sum along 0, not a direction made of rounding noise.
+void VectorMathTest::sumsOfExactDirections_data()
+{
+    QTest::addColumn<QList<double>>("vectors"); // magnitude, degrees, magnitude, degrees, ...
+    QTest::addColumn<double>("magnitude");
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("first quadrant") << QList<double>{3, 0, 4, 90} << 5.0 << 53.130102354156;
+    QTest::newRow("second quadrant") << QList<double>{3, 180, 4, 90} << 5.0 << 126.869897645844;
+    QTest::newRow("third quadrant") << QList<double>{3, 180, 4, -90} << 5.0 << -126.869897645844;
+    QTest::newRow("fourth quadrant") << QList<double>{3, 0, 4, -90} << 5.0 << -53.130102354156;
+    QTest::newRow("straight left") << QList<double>{2, 135, 2, -135} << 2.82842712474619 << 180.0;
+    QTest::newRow("straight up") << QList<double>{2, 60, 2, 120} << 3.46410161513775 << 90.0;
+    QTest::newRow("cancelling") << QList<double>{3, 0, 3, 180} << 0.0 << 0.0;
+    QTest::newRow("three cancelling") << QList<double>{2, 0, 2, 120, 2, -120} << 0.0 << 0.0;
+    QTest::newRow("none") << QList<double>{} << 0.0 << 0.0;
+}
+
+void VectorMathTest::sumsOfExactDirections()
+{
+    QFETCH(QList<double>, vectors);
+    QFETCH(double, magnitude);
+    QFETCH(double, degrees);
+    std::vector<Polar> polar;
+    for (qsizetype at = 0; at + 1 < vectors.size(); at += 2)
+        polar.push_back({vectors[at], vectors[at + 1]});
+    const Polar sum = SumOf(polar);
+    QVERIFY2(std::abs(sum.magnitude - magnitude) < 1e-9,
+             QByteArray::number(sum.magnitude, 'g', 15));
+    QVERIFY2(std::abs(sum.degrees - degrees) < 1e-6, QByteArray::number(sum.degrees, 'g', 15));
 }
 
 void VectorMathTest::arcSine_data()
