@@ -33,6 +33,30 @@ Task frames(Clock &clock, int count, double seconds, std::vector<double> &latene
     QCoreApplication::quit();
 }
 
+// Spends `seconds` of processor time, as drawing a frame does.
+void draw(const Clock &clock, double seconds)
+{
+    const double until = clock.now() + seconds;
+    while (clock.now() < until) {
+    }
+}
+
+// A slide whose frames each take `drawing` seconds to draw after their pause: returns its length
+// from the first pause's start to the last frame's end.
+Task slide(Clock &clock, Pacing *pacing, int count, double seconds, double drawing, double &length)
+{
+    const double started = clock.now();
+    for (int frame = 0; frame < count; ++frame) {
+        if (pacing != nullptr)
+            co_await Pause(*pacing, seconds);
+        else
+            co_await Pause(clock, seconds);
+        draw(clock, drawing);
+    }
+    length = clock.now() - started;
+    QCoreApplication::quit();
+}
+
 Task longWait(Clock &clock, double seconds)
 {
     co_await Pause(clock, seconds);
@@ -60,6 +84,20 @@ int main(int argc, char *argv[])
                 mean * 1e3, lateness[lateness.size() / 2] * 1e3, lateness.back() * 1e3,
                 lateness.front() * 1e3);
     std::printf("processor time during the 5 s animation: %.1f ms\n", frameCpu * 1e3);
+
+    // A run's pauses on their chain of deadlines against pauses each measured from "now", for a
+    // slide whose frames take 2 ms each to draw.
+    for (const bool paced : {false, true}) {
+        Pacing pacing(clock);
+        double length = 0;
+        RunSlot run;
+        run.start(RunSlot::Kind::Lesson,
+                  slide(clock, paced ? &pacing : nullptr, 50, 0.1, 0.002, length));
+        app.exec();
+        std::printf("50 frames of 0.1 s drawn in 2 ms each, %s: %.4f s (%+.1f ms)\n",
+                    paced ? "paced on deadlines" : "each pause from its start", length,
+                    (length - 5.0) * 1e3);
+    }
 
     const double waitCpuStart = processorSeconds();
     RunSlot narration;

@@ -8,6 +8,7 @@
 // without a change here. Each window is first run on a virtual clock: that gives each run's
 // nominal length (the sum of its pauses), its slides and its narration waits. The same presses are
 // then replayed on the real clock with the same random picks.
+#include "ResidentMemory.h"
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
@@ -48,7 +49,7 @@ using namespace quorvane;
 namespace {
 
 constexpr std::uint64_t benchSeed = 20261215;
-constexpr int startUpRepeats = 9;
+constexpr int startUpRepeats = 11;
 
 double processorSeconds()
 {
@@ -396,23 +397,37 @@ private:
             [&](const QString &button) {
                 return planned(button).longestClip > 0 && !laterPressNeedsAnEarlierOne;
             });
+        // A paced pause asks the clock for what is left until its deadline, so the pauses as
+        // written are read from the virtual run, where the steps take no time; the real run makes
+        // the same calls in the same order.
+        const auto &nominalCalls = virtualBench_.clock.calls;
         const auto &calls = realBench_.clock.calls;
         for (const Press &press : real) {
-            if (planned(press.button).longestClip > 0)
+            const Press &nominalPress = planned(press.button);
+            if (nominalPress.longestClip > 0)
                 continue;
+            if (press.endCall - press.firstCall != nominalPress.endCall - nominalPress.firstCall) {
+                std::printf("  %-13s %-14s the real run's pauses differ from the virtual one's\n",
+                            qPrintable(name), qPrintable(press.text));
+                continue;
+            }
+            const auto realCall = [&](std::size_t nominalIndex) -> const TracingClock::Call & {
+                return calls[press.firstCall + (nominalIndex - nominalPress.firstCall)];
+            };
             // A silent run schedules nothing but its own pauses.
             double nominal = 0;
-            for (std::size_t index = press.firstCall; index < press.endCall; ++index)
-                nominal += calls[index].seconds;
+            for (std::size_t index = nominalPress.firstCall; index < nominalPress.endCall; ++index)
+                nominal += nominalCalls[index].seconds;
             if (nominal <= 0)
                 continue;
             std::printf("  %-13s %-14s run   nominal %7.3f s  real %7.3f s  over %6.1f ms "
                         "(%.2f %%)\n",
                         qPrintable(name), qPrintable(press.text), nominal, press.length,
                         (press.length - nominal) * 1e3, (press.length / nominal - 1) * 100);
-            for (const Slide &slide : slidesIn(calls, press.firstCall, press.endCall)) {
-                const double realLength =
-                    calls[slide.first + slide.count - 1].firedAt - calls[slide.first].scheduledAt;
+            for (const Slide &slide :
+                 slidesIn(nominalCalls, nominalPress.firstCall, nominalPress.endCall)) {
+                const double realLength = realCall(slide.first + slide.count - 1).firedAt -
+                                          realCall(slide.first).scheduledAt;
                 const double nominalLength = double(slide.count) * slide.seconds;
                 std::printf("  %-13s %-14s slide %3zu frames x %.2f s: nominal %6.3f s  real "
                             "%6.3f s  over %6.1f ms\n",
@@ -456,7 +471,9 @@ private:
                     return;
                 const auto &calls = realBench_.clock.calls;
                 for (std::size_t index = firstCall; index < calls.size(); ++index) {
-                    if (calls[index].seconds == clipLength && calls[index].firedAt >= 0) {
+                    // Paced, the wait asks for what is left until its deadline: its length less
+                    // any lateness of the step before it. A caption update is a second or less.
+                    if (calls[index].seconds > clipLength - 0.5 && calls[index].firedAt >= 0) {
                         endedAt = calls[index].firedAt;
                         endedProcessor = calls[index].processorAtFire;
                         wakeUps = 0;
@@ -504,6 +521,7 @@ int startUpChild(const QString &folder, std::int64_t launchedAt, std::int64_t en
     StartUp startUp(services);
 
     std::int64_t paintedAt = 0;
+    long residentAtPaint = 0;
     struct PaintWatch final : QObject
     {
         std::function<void(QObject *)> seen;
@@ -522,6 +540,7 @@ int startUpChild(const QString &folder, std::int64_t launchedAt, std::int64_t en
             // Once this paint and the ones queued with it are done.
             QTimer::singleShot(0, &app, [&] {
                 paintedAt = monotonicNanos();
+                residentAtPaint = residentKiB();
                 app.quit();
             });
         }
@@ -530,8 +549,8 @@ int startUpChild(const QString &folder, std::int64_t launchedAt, std::int64_t en
     if (startUp.begin() != StartUp::Outcome::Running)
         return 1;
     app.exec();
-    std::printf("%.3f %.3f\n", double(paintedAt - launchedAt) / 1e6,
-                double(paintedAt - enteredAt) / 1e6);
+    std::printf("%.3f %.3f %ld\n", double(paintedAt - launchedAt) / 1e6,
+                double(paintedAt - enteredAt) / 1e6, residentAtPaint);
     return 0;
 }
 
@@ -592,13 +611,18 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-QString runChild(const QStringList &arguments)
+QString runChild(const QString &program, const QStringList &arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(program, arguments);
     child.waitForFinished(-1);
     return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+QString runChild(const QStringList &arguments)
+{
+    return runChild(QCoreApplication::applicationFilePath(), arguments);
 }
 
 } // namespace
@@ -620,26 +644,66 @@ int main(int argc, char *argv[])
                 qPrintable(QApplication::platformName()),
                 qPrintable(menuWindows(true).join(QStringLiteral(", "))));
 
+    // The program and the minimal window take turns, so a change in the machine's load falls on
+    // both alike.
+    const QString minimal =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("minimal_window"));
     std::vector<double> fromLaunch;
     std::vector<double> fromMain;
+    std::vector<double> minimalFromLaunch;
+    std::vector<double> ratios;
+    std::vector<double> resident;
+    std::vector<double> minimalResident;
     for (int repeat = 0; repeat < startUpRepeats; ++repeat) {
-        const QStringList times = runChild({QStringLiteral("--start-up"), folder.path(),
-                                            QString::number(monotonicNanos())})
-                                      .split(QLatin1Char(' '));
-        if (times.size() != 2) {
+        const auto program = [&] {
+            return runChild({QStringLiteral("--start-up"), folder.path(),
+                             QString::number(monotonicNanos())})
+                .split(QLatin1Char(' '));
+        };
+        const auto yardstick = [&] {
+            return runChild(minimal, {QString::number(monotonicNanos())}).split(QLatin1Char(' '));
+        };
+        QStringList times;
+        QStringList minimalTimes;
+        if (repeat % 2 == 0) {
+            times = program();
+            minimalTimes = yardstick();
+        } else {
+            minimalTimes = yardstick();
+            times = program();
+        }
+        if (times.size() != 3 || minimalTimes.size() != 2) {
             std::printf("start-up run failed\n");
             return 1;
         }
         fromLaunch.push_back(times[0].toDouble());
         fromMain.push_back(times[1].toDouble());
+        resident.push_back(times[2].toDouble() / 1024);
+        minimalFromLaunch.push_back(minimalTimes[0].toDouble());
+        minimalResident.push_back(minimalTimes[1].toDouble() / 1024);
+        ratios.push_back(fromLaunch.back() / minimalFromLaunch.back());
     }
-    std::sort(fromLaunch.begin(), fromLaunch.end());
-    std::sort(fromMain.begin(), fromMain.end());
-    std::printf("\nStart-up to the main window's first paint, %d fresh processes:\n"
-                "  from launch: median %.1f ms (best %.1f, worst %.1f); from main(): median "
-                "%.1f ms\n",
-                startUpRepeats, fromLaunch[startUpRepeats / 2], fromLaunch.front(),
-                fromLaunch.back(), fromMain[startUpRepeats / 2]);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("\nStart-up to the first paint of the main window, %d fresh processes each, the "
+                "program and a minimal Qt Widgets window (bench/minimal_window) in turn:\n"
+                "  program: median %.1f ms from launch (best %.1f, worst %.1f); %.1f ms from "
+                "main()\n"
+                "  minimal window: median %.1f ms from launch (best %.1f, worst %.1f)\n"
+                "  ratio of each pair: median %.2f (best %.2f, worst %.2f)\n"
+                "  resident memory at first paint: program %.1f MiB, minimal window %.1f MiB "
+                "(+%.1f MiB)\n",
+                startUpRepeats, median(fromLaunch),
+                *std::min_element(fromLaunch.begin(), fromLaunch.end()),
+                *std::max_element(fromLaunch.begin(), fromLaunch.end()), median(fromMain),
+                median(minimalFromLaunch),
+                *std::min_element(minimalFromLaunch.begin(), minimalFromLaunch.end()),
+                *std::max_element(minimalFromLaunch.begin(), minimalFromLaunch.end()),
+                median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), median(resident),
+                median(minimalResident), median(resident) - median(minimalResident));
 
     const QStringList memory =
         runChild({QStringLiteral("--every-window"), folder.path()}).split(QLatin1Char(' '));

@@ -260,9 +260,12 @@ void MainWindow::openChild(const QString &name)
     // The frame hands the focus to the first control of its chain that takes Tab, even a disabled
     // one, which refuses it: the focus then stays in the window the menu was chosen over (or goes
     // back there when the menu bar lets go of it), and the workspace makes that one active again,
-    // with its title and menus. So the child's first control takes the focus itself.
-    if (QWidget *first = firstControl(*child))
-        first->setFocus(Qt::OtherFocusReason);
+    // with its title and menus. So the child's first control takes the focus itself, with its
+    // focus frame shown as after a Tab (a click anywhere hides the frame again).
+    if (QWidget *first = firstControl(*child)) {
+        first->setFocus(Qt::ShortcutFocusReason);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
 }
 
 QPoint MainWindow::clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const

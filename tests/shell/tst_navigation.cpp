@@ -226,6 +226,8 @@ private slots:
         ProgramDriver program;
         program.choose("mnuSameT");
         QWidget *test = program.main->subWindow("frmVector3AT")->widget();
+        // The window opens with New Problem focused; the student moves into the box first.
+        program.box("frmVector3AT", "Text1")->setFocus();
         QTest::keyClicks(program.box("frmVector3AT", "Text1"), "12.5");
         program.choose("mnuSameT");
         QCOMPARE(program.main->subWindow("frmVector3AT")->widget(), test);
