@@ -1,6 +1,6 @@
 #include "shell/FirstControl.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 
 namespace quorvane {
@@ -23,7 +23,8 @@ QWidget *firstControl(const QWidget &window)
          control = control->nextInFocusChain()) {
         if (!takesFocusNow(*control, window))
             continue;
-        if (qobject_cast<QAbstractButton *>(control) != nullptr)
+        // A command (Start, New Problem, OK), not an option such as a check box.
+        if (qobject_cast<QPushButton *>(control) != nullptr)
             return control;
         if (firstControl == nullptr)
             firstControl = control;

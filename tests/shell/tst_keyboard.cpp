@@ -4,6 +4,7 @@
 #include "runtime/stage/StageWindow.h"
 #include "shell/ProgramInfo.h"
 #include "support/ProgramDriver.h"
+#include "support/ResultsFixture.h"
 
 #include <QAbstractButton>
 #include <QMdiSubWindow>
@@ -163,9 +164,16 @@ private slots:
     void init()
     {
         program = std::make_unique<ProgramDriver>();
+        // My Results opens on a results file of its own, never the program's.
+        results = std::make_unique<ResultsBook>(resultsFolder.path());
+        program->services.services.results = results.get();
         QVERIFY(QTest::qWaitForWindowActive(program->main.get()));
     }
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        program.reset();
+        results.reset();
+    }
 
     // Opens each window of the menu and leaves it again, with keys only.
     void everyWindowOfTheMenuOpensActiveAndFocused()
@@ -337,6 +345,8 @@ private slots:
 
 private:
     std::unique_ptr<ProgramDriver> program;
+    ResultsFolder resultsFolder;
+    std::unique_ptr<ResultsBook> results;
 };
 
 QTEST_MAIN(KeyboardTest)

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -100,6 +103,18 @@ QRegion controlsOnTop(const Stage &stage, int margin)
         if (widget->isVisible() &&
             (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPushButton *>(widget)))
             onTop += widget->geometry().adjusted(-margin, -margin, margin, margin);
+    }
+    return onTop;
+}
+
+// Where label text lies, `margin` wider: text is painted over every mark by design, with a halo
+// that clears what lies under its glyphs, so a mark is not read there.
+QRegion textOnTop(const Stage &stage, int margin)
+{
+    QRegion onTop;
+    for (const StageLabel *label : stage.findChildren<StageLabel *>()) {
+        if (label->isVisible() && !label->text().trimmed().isEmpty())
+            onTop += labelTextArea(*label, stage.grid()).adjusted(-margin, -margin, margin, margin);
     }
     return onTop;
 }
@@ -450,9 +465,17 @@ private slots:
         const auto measure = [&](const char *when) {
             const QImage image = look.renderStage();
             const std::set<QRgb> faces = faceColours(stage);
+            const QRegion underText = textOnTop(stage, 2);
             for (const LineRef &line : drawnMarks(stage)) {
+                const QPointF from = stage.grid().centre(line.p1());
+                const QPointF to = stage.grid().centre(line.p2());
+                // A piece of an arc a pixel or two long has no cross-section to read.
+                if (std::hypot(to.x() - from.x(), to.y() - from.y()) < 4)
+                    continue;
                 const int reach = stage.grid().lineWidth(line.width()) + 6;
                 for (const double fraction : {0.3, 0.4, 0.5, 0.6, 0.7}) {
+                    if (underText.contains((from + (to - from) * fraction).toPoint()))
+                        continue;
                     // A smoothed dash or dot is faint at its ends: the mark is read where it
                     // reads best within five pixels along it.
                     std::optional<bool> reads;
@@ -697,6 +720,11 @@ private slots:
         int textPixels = 0;
         for (const StageLabel *label : stage.findChildren<StageLabel *>()) {
             if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            // Arc and answer labels go beside the marks they name and may lie across another
+            // mark; their halo keeps them legible. The texts measured here are the layout's own.
+            if (label->objectName().endsWith(QStringLiteral("ArcLabel")) ||
+                label->objectName() == QStringLiteral("studentLabel"))
                 continue;
             const QRect area = labelTextArea(*label, stage.grid()).intersected(shown.rect());
             for (int y = area.top(); y <= area.bottom(); ++y) {
