@@ -31,6 +31,12 @@ const ComponentsLayout componentsPlace{{8880, 1980, 2880, 330}, {8880, 2400, 276
 // the resultant's lies inside them all.
 constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
 constexpr double resultantArcRadius = 400;
+
+// Inside a short vector where its own radius would reach past its head.
+double arcRadius(std::size_t index, Polar value)
+{
+    return std::min(arcRadii[index], std::max(300.0, 0.8 * twipsPerUnit * value.magnitude));
+}
 // The 0 degree line reaches this far past the vector's arc.
 constexpr double zeroLineReach = 250;
 
@@ -120,6 +126,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     // Over the drawing, beneath every control: so the buttons still take their clicks.
     pointer_ = new LabPointer(stage(), figure_);
     stage().place(pointer_, {0, 0, design.width(), design.height()});
+    components_.checkBox()->raise();
     for (int index = 0; index < LabFigure::mostVectors; ++index) {
         auto *handle = new VectorHandle(index, pointer_);
         handle->setObjectName(QStringLiteral("vector%1").arg(index + 1));
@@ -294,8 +301,8 @@ void VectorLab::drawArcs(bool again)
         // A vector of no length has no direction to see.
         std::optional<ArcSpec> spec;
         if (index < vectors.size() && vectors[index].value.magnitude > 0)
-            spec = directionArc(vectors[index].tail, arcRadii[index], vectors[index].value,
-                                LabFigure::colourOf(int(index)));
+            spec = directionArc(vectors[index].tail, arcRadius(index, vectors[index].value),
+                                vectors[index].value, LabFigure::colourOf(int(index)));
         LineRef zero = zeroLines_[index];
         if (spec) {
             const QPointF end = spec->centre + QPointF(spec->radius + zeroLineReach, 0);

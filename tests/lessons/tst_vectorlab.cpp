@@ -478,7 +478,11 @@ private slots:
         QCOMPARE(box->accessibleName(), QString("Show components"));
         QVERIFY(!box->isChecked());
         QVERIFY(!lab.window->components().table().visible());
-        box->setChecked(true);
+        // It takes its clicks: nothing of the stage lies over it.
+        Stage &stage = lab.window->stage();
+        QCOMPARE(stage.childAt(box->geometry().center()), box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QVERIFY(box->isChecked());
         QVERIFY(lab.services.services.showComponents);
         MultipleVectorsLesson lesson(lab.services.services);
         auto *theirs = lesson.findChild<QCheckBox *>(QStringLiteral("chkComponents"));
