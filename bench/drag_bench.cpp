@@ -1,5 +1,6 @@
 // Measures how long the Vector Lab takes per frame of a drag: one pointer move delivered and the
-// repaint it causes finished, with three vectors on the stage, on the real clock. Also reports
+// repaint it causes finished, with three vectors on the stage, on the real clock, with the
+// components display off and then on. Also reports
 // how much of the stage's drawing each frame repaints, since a drag should redraw only what
 // changed. Not
 // part of the test suite; run build/<dir>/bench/drag_bench (QT_QPA_PLATFORM=offscreen is fine).
@@ -11,6 +12,7 @@
 #include "runtime/stage/WindowLook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -195,18 +197,25 @@ int main(int argc, char *argv[])
     }
     std::printf("Vector Lab, %d frames each, %dx%d stage, three vectors\n", frames,
                 lab.stage().width(), lab.stage().height());
-    report("head drag with Shift (every frame changes)",
-           drag(lab, lab.figure().tip(2), circle, Qt::ShiftModifier));
-    report("head drag, snapped", drag(lab, lab.figure().tip(2), circle, Qt::NoModifier));
+    const auto sweep = [&](const char *components) {
+        std::printf("components %s\n", components);
+        report("head drag with Shift (every frame changes)",
+               drag(lab, lab.figure().tip(2), circle, Qt::ShiftModifier));
+        report("head drag, snapped", drag(lab, lab.figure().tip(2), circle, Qt::NoModifier));
 
-    // Green's shaft carried about without turning.
-    const LabVector green = lab.figure().vectors()[0];
-    const QPointF grab = green.tail + (lab.figure().tip(0) - green.tail) * 0.4;
-    std::vector<QPointF> wander;
-    for (int frame = 1; frame <= frames; ++frame) {
-        const double turn = frame * std::numbers::pi / 200;
-        wander.push_back(grab + QPointF(600 * std::sin(turn), 400 * (1 - std::cos(turn))));
-    }
-    report("shaft drag with Shift", drag(lab, grab, wander, Qt::ShiftModifier));
+        // Green's shaft carried about without turning.
+        const LabVector green = lab.figure().vectors()[0];
+        const QPointF grab = green.tail + (lab.figure().tip(0) - green.tail) * 0.4;
+        std::vector<QPointF> wander;
+        for (int frame = 1; frame <= frames; ++frame) {
+            const double turn = frame * std::numbers::pi / 200;
+            wander.push_back(grab + QPointF(600 * std::sin(turn), 400 * (1 - std::cos(turn))));
+        }
+        report("shaft drag with Shift", drag(lab, grab, wander, Qt::ShiftModifier));
+    };
+    sweep("off");
+    lab.findChild<QCheckBox *>(QStringLiteral("chkComponents"))->setChecked(true);
+    QApplication::processEvents();
+    sweep("on");
     return 0;
 }

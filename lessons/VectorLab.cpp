@@ -3,9 +3,11 @@
 #include "lessons/LabPointer.h"
 #include "lessons/MultipleVectorsScene.h"
 #include "lessons/VectorHandle.h"
+#include "runtime/core/VectorComponents.h"
 #include "runtime/stage/ValueScale.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -21,6 +23,34 @@ constexpr QSizeF design{11880, 7785};
 constexpr QRectF room{120, 720, 11640, 6945};
 constexpr double targetLargest = 10;
 constexpr int targetDraws = 100;
+
+// Beneath the "Tails together" choice, clear of the table and the buttons along the top.
+const ComponentsLayout componentsPlace{{8880, 1980, 2880, 330}, {8880, 2400, 2760, 1140}};
+
+// Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
+// the resultant's lies inside them all.
+constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
+constexpr double resultantArcRadius = 400;
+
+// Inside a short vector where its own radius would reach past its head.
+double arcRadius(std::size_t index, Polar value)
+{
+    return std::min(arcRadii[index], std::max(300.0, 0.8 * twipsPerUnit * value.magnitude));
+}
+// The 0 degree line reaches this far past the vector's arc.
+constexpr double zeroLineReach = 250;
+
+// The direction of `value` turned from the 0 degree line at `centre`.
+ArcSpec directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
+{
+    return {centre, radius, 0, value.degrees, colour, DegreesText(value.degrees)};
+}
+
+bool sameArc(const ArcSpec &a, const ArcSpec &b)
+{
+    return a.centre == b.centre && a.radius == b.radius && a.sweepDegrees == b.sweepDegrees &&
+           a.text == b.text && a.colour == b.colour;
+}
 
 // The side of the ring that marks the selected vector's head, in twips at the reference scale.
 constexpr double handleTwips = 330;
@@ -62,8 +92,22 @@ bool same(const LabVector &a, const LabVector &b)
 VectorLab::VectorLab(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
                   parent),
-      figure_(origin, room), table_(stage(), MultipleVectorsScene::lessonTable())
+      figure_(origin, room), table_(stage(), MultipleVectorsScene::lessonTable()),
+      components_(stage(), componentsPlace,
+                  {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
+                   QStringLiteral("Red")},
+                  services.showComponents),
+      resultantArc_(stage(), QStringLiteral("ResultantArc"))
 {
+    // Beneath the arrows, as the components' lines are.
+    arcs_.reserve(LabFigure::mostVectors);
+    const std::array<const char *, LabFigure::mostVectors> arcNames{"GreenArc", "BlueArc",
+                                                                    "YellowArc"};
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        arcs_.emplace_back(stage(), QString::fromLatin1(arcNames[std::size_t(index)]));
+        zeroLines_[std::size_t(index)] =
+            stage().addLine(QStringLiteral("ZeroLine"), index, dottedSide(colours::black));
+    }
     addValueScale(stage(), ScaleRange::ZeroToTwenty);
     stage().addLabel(QStringLiteral("Label6"), {4320, 120, 3255, 375}, QStringLiteral("Vector Lab"),
                      headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
@@ -82,6 +126,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     // Over the drawing, beneath every control: so the buttons still take their clicks.
     pointer_ = new LabPointer(stage(), figure_);
     stage().place(pointer_, {0, 0, design.width(), design.height()});
+    components_.checkBox()->raise();
     for (int index = 0; index < LabFigure::mostVectors; ++index) {
         auto *handle = new VectorHandle(index, pointer_);
         handle->setObjectName(QStringLiteral("vector%1").arg(index + 1));
@@ -107,6 +152,8 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
             refresh();
     });
     connect(challenge, &QPushButton::clicked, this, &VectorLab::startChallenge);
+    // The components table comes or goes beneath the arc labels: they find their places again.
+    connect(components_.checkBox(), &QCheckBox::toggled, this, [this] { drawArcs(true); });
 
     const std::array<std::pair<const char *, const char *>, 3> displays{{
         {"optHeadToTail", "Head to tail"},
@@ -178,6 +225,8 @@ void VectorLab::refresh()
 {
     drawVectors();
     drawSum();
+    showComponents();
+    drawArcs();
     placeHandles();
     writeTable();
     updateControls();
@@ -235,6 +284,58 @@ void VectorLab::drawSum()
         line.setEnds(head, corner);
         line.show();
     }
+}
+
+void VectorLab::drawArcs(bool again)
+{
+    const auto show = [again](AngleArc &arc, const std::optional<ArcSpec> &spec) {
+        if (!spec) {
+            if (arc.visible())
+                arc.hide();
+        } else if (again || !arc.visible() || !sameArc(arc.spec(), *spec)) {
+            arc.show(*spec);
+        }
+    };
+    const auto &vectors = figure_.vectors();
+    for (std::size_t index = 0; index < arcs_.size(); ++index) {
+        // A vector of no length has no direction to see.
+        std::optional<ArcSpec> spec;
+        if (index < vectors.size() && vectors[index].value.magnitude > 0)
+            spec = directionArc(vectors[index].tail, arcRadius(index, vectors[index].value),
+                                vectors[index].value, LabFigure::colourOf(int(index)));
+        LineRef zero = zeroLines_[index];
+        if (spec) {
+            const QPointF end = spec->centre + QPointF(spec->radius + zeroLineReach, 0);
+            if (!zero.visible() || zero.p1() != spec->centre || zero.p2() != end) {
+                zero.setEnds(spec->centre, end);
+                zero.show();
+            }
+        } else if (zero.visible()) {
+            zero.hide();
+        }
+        show(arcs_[index], spec);
+    }
+    std::optional<ArcSpec> sum;
+    if (figure_.showsSum() && figure_.sum().magnitude > 0)
+        sum = directionArc(figure_.origin(), resultantArcRadius, figure_.sum(), colours::red);
+    show(resultantArc_, sum);
+}
+
+void VectorLab::showComponents()
+{
+    std::vector<Components> parts;
+    std::vector<PlacedVector> placed;
+    for (const LabVector &vector : figure_.vectors()) {
+        const Components part =
+            ComponentsOf(vector.value.magnitude, vector.value.degrees * std::numbers::pi / 180);
+        parts.push_back(part);
+        placed.push_back({vector.tail, part, LabFigure::colourOf(int(placed.size()))});
+    }
+    const ComponentSet set = SumOf(parts);
+    // The red triangle only where the red arrow is drawn.
+    if (figure_.showsSum())
+        placed.push_back({figure_.origin(), set.resultant, colours::red});
+    components_.showSolution(set, placed);
 }
 
 void VectorLab::placeHandles()

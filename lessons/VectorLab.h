@@ -1,13 +1,16 @@
 #pragma once
 
 #include "lessons/LabFigure.h"
+#include "runtime/stage/AngleArc.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/ComponentsView.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
 
 #include <QList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QRadioButton;
@@ -35,6 +38,10 @@ public:
     LineRef completionLine(int which) const { return completion_.at(std::size_t(which)); }
     VectorHandle *handle(int index) const { return handles_.at(std::size_t(index)); }
     LabPointer *pointer() const { return pointer_; }
+    // Each vector's direction from the 0 degree line at its tail, and the resultant's.
+    const AngleArc &arc(int index) const { return arcs_.at(std::size_t(index)); }
+    const AngleArc &resultantArc() const { return resultantArc_; }
+    const ComponentsView &components() const { return components_; }
     // The resultant a challenge asks for, while one is open.
     std::optional<Polar> target() const { return target_; }
 
@@ -51,6 +58,9 @@ private:
     void drawVectors();
     void drawSum();
     void placeHandles();
+    // `again` places every arc anew, as when the components table comes or goes beneath them.
+    void drawArcs(bool again = false);
+    void showComponents();
     void writeTable();
     void updateControls();
     void checkChallenge();
@@ -61,6 +71,11 @@ private:
     std::array<Arrow, LabFigure::mostVectors> arrows_;
     Arrow resultant_;
     std::array<LineRef, 2> completion_;
+    ComponentsView components_;
+    std::vector<AngleArc> arcs_;
+    // The short 0 degree line at each vector's tail that its arc turns from.
+    std::array<LineRef, LabFigure::mostVectors> zeroLines_;
+    AngleArc resultantArc_;
     // What each arrow last showed, so an arrow that did not change is not drawn again.
     std::array<std::optional<LabVector>, LabFigure::mostVectors> drawn_;
     std::optional<Polar> drawnSum_;

@@ -1,5 +1,7 @@
 #include "runtime/stage/ComponentTable.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -40,20 +42,25 @@ ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect
 
 void ComponentTable::show(const ComponentSet &components)
 {
+    QStringList rowNames;
     QStringList xs;
     QStringList ys;
     QStringList said;
-    std::vector<Components> rows = components.vectors;
-    rows.push_back(components.resultant);
-    for (std::size_t index = 0; index < rows.size() && index < std::size_t(names_.size());
-         ++index) {
-        const QString x = ComponentText(rows[index].x);
-        const QString y = ComponentText(rows[index].y);
+    // A window with fewer vectors than names still calls its resultant by the last name.
+    const qsizetype vectorRows = std::min(qsizetype(components.vectors.size()), names_.size() - 1);
+    for (qsizetype index = 0; index <= vectorRows; ++index) {
+        const bool resultant = index == vectorRows;
+        const Components &row =
+            resultant ? components.resultant : components.vectors[std::size_t(index)];
+        const QString &name = resultant ? names_.last() : names_[index];
+        const QString x = ComponentText(row.x);
+        const QString y = ComponentText(row.y);
+        rowNames.append(name);
         xs.append(x);
         ys.append(y);
-        said.append(QStringLiteral("%1: x %2, y %3").arg(names_[qsizetype(index)], x, y));
+        said.append(QStringLiteral("%1: x %2, y %3").arg(name, x, y));
     }
-    columns_[0]->setCaption(column(QStringLiteral("Vector"), names_.mid(0, xs.size())));
+    columns_[0]->setCaption(column(QStringLiteral("Vector"), rowNames));
     columns_[1]->setCaption(column(QStringLiteral("x"), xs));
     columns_[2]->setCaption(column(QStringLiteral("y"), ys));
     panel_->setAccessibleDescription(said.join(QStringLiteral("; ")));

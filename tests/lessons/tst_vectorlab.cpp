@@ -1,4 +1,5 @@
 #include "lessons/LabPointer.h"
+#include "lessons/MultipleVectorsLesson.h"
 #include "lessons/VectorHandle.h"
 #include "lessons/VectorLab.h"
 #include "runtime/stage/WindowLook.h"
@@ -6,15 +7,19 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 using namespace quorvane;
 using namespace quorvane::testing;
+
+Q_DECLARE_METATYPE(quorvane::Polar)
 
 namespace {
 
@@ -78,6 +83,12 @@ struct Lab
     QString redRow(const char *column) const
     {
         return control<StageLabel>(column)->caption().split(QStringLiteral("\r\n")).last();
+    }
+    QCheckBox *componentsBox() const { return control<QCheckBox>("chkComponents"); }
+    // The rows of a components table column, without its heading.
+    QStringList componentRows(const StageLabel *column) const
+    {
+        return column->caption().split(QStringLiteral("\r\n")).mid(1);
     }
     QString description(int index) const
     {
@@ -298,6 +309,188 @@ private slots:
         QCOMPARE(red.shaft().p1(), VectorLab::origin);
         const QPointF last = lab.window->figure().tip(1);
         QVERIFY(std::hypot(red.head().x2() - last.x(), red.head().y2() - last.y()) < 1);
+    }
+
+    // Each arc turns from the 0 degree line at its vector's tail to its direction, follows a drag
+    // while the pointer is still held, and keeps its label off every other label.
+    void arcsFollowADrag_data()
+    {
+        QTest::addColumn<int>("vectors");
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Green up") << 1 << 0 << 4.0 << 45.0 << QString("45°");
+        QTest::newRow("Green below the axis") << 1 << 0 << 3.0 << -120.0 << QString("\u2212120°");
+        QTest::newRow("Blue left, Green kept") << 2 << 1 << 2.5 << 170.0 << QString("170°");
+        QTest::newRow("Yellow down, three arcs") << 3 << 2 << 3.0 << -90.0 << QString("\u221290°");
+    }
+    void arcsFollowADrag()
+    {
+        QFETCH(int, vectors);
+        QFETCH(int, dragged);
+        QFETCH(double, magnitude);
+        QFETCH(double, degrees);
+        QFETCH(QString, label);
+        Lab lab;
+        for (int more = 1; more < vectors; ++more)
+            lab.click("cmdAdd");
+        const QPointF tail = lab.tail(dragged);
+        lab.press(lab.window->figure().tip(dragged));
+        lab.move(labTip(tail, {magnitude, degrees}));
+        // Still held: the arc is already there.
+        const AngleArc &arc = lab.window->arc(dragged);
+        QVERIFY(arc.visible());
+        QCOMPARE(arc.spec().centre, tail);
+        QCOMPARE(arc.spec().fromDegrees, 0.0);
+        QCOMPARE(arc.spec().sweepDegrees, degrees);
+        QCOMPARE(arc.label()->caption(), label);
+        QVERIFY(arc.pieces().back().visible());
+        // The arc ends on the vector's line, at its radius from the tail.
+        const QPointF end = arc.pieces().back().p2() - tail;
+        QVERIFY(std::abs(std::atan2(-end.y(), end.x()) * 180 / std::numbers::pi - degrees) < 0.01);
+        lab.release(labTip(tail, {magnitude, degrees}));
+
+        const Polar sum = lab.window->figure().sum();
+        const AngleArc &red = lab.window->resultantArc();
+        QVERIFY(red.visible());
+        QCOMPARE(red.spec().centre, VectorLab::origin);
+        QCOMPARE(red.spec().sweepDegrees, sum.degrees);
+        QCOMPARE(red.label()->caption(), DegreesText(sum.degrees));
+
+        // No arc label on another label or on any other text of the stage.
+        QList<const QWidget *> texts;
+        for (const QWidget *widget :
+             lab.window->stage().findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (widget->isVisible() && (qobject_cast<const QLabel *>(widget) ||
+                                        qobject_cast<const QAbstractButton *>(widget)))
+                texts.append(widget);
+        for (int index = 0; index <= vectors; ++index) {
+            const StageLabel *mine = index < vectors ? lab.window->arc(index).label() : red.label();
+            QVERIFY(mine->isVisible());
+            for (const QWidget *other : texts)
+                QVERIFY2(other == mine || !other->geometry().intersects(mine->geometry()),
+                         qPrintable(mine->objectName() + " on " + other->objectName()));
+        }
+
+        // A vector carried by its shaft takes its arc along, unturned.
+        const QPointF grab = tail + (lab.window->figure().tip(dragged) - tail) / 2;
+        lab.drag(grab, grab + unitX + unitUp);
+        QCOMPARE(arc.spec().centre, lab.tail(dragged));
+        QVERIFY(arc.spec().centre != tail);
+        QCOMPARE(arc.spec().sweepDegrees, degrees);
+    }
+
+    // With no sum shown there is no red arc; a vector of no length has no arc.
+    void arcsComeAndGoWithWhatTheyMeasure()
+    {
+        Lab lab;
+        lab.click("cmdAdd");
+        QVERIFY(lab.window->resultantArc().visible());
+        lab.control<QRadioButton>("optTailsTogether")->click();
+        QVERIFY(!lab.window->resultantArc().visible());
+        QVERIFY(lab.window->arc(1).visible());
+        lab.set(1, {0, 60});
+        QCOMPARE(lab.value(1).magnitude, 0.0);
+        QVERIFY(!lab.window->arc(1).visible());
+        lab.click("cmdRemove");
+        QVERIFY(!lab.window->arc(1).visible());
+        QVERIFY(lab.window->arc(0).visible());
+    }
+
+    // The components table gives each vector's x and y and the resultant's, which is the red
+    // row's magnitude and direction, and the dashed parts follow the vectors as they move.
+    void componentsAgreeWithTheRedRow_data()
+    {
+        QTest::addColumn<Polar>("green");
+        QTest::addColumn<Polar>("blue");
+        QTest::addColumn<Polar>("yellow"); // no length: only two vectors
+        QTest::newRow("first") << Polar{3, 0} << Polar{4, 90} << Polar{0, 0};
+        QTest::newRow("second") << Polar{3, 150} << Polar{2.5, 60} << Polar{0, 0};
+        QTest::newRow("third, three vectors") << Polar{3, 180} << Polar{2, -135} << Polar{1.5, -60};
+        QTest::newRow("fourth, three vectors") << Polar{2, -30} << Polar{3.5, -75} << Polar{1, 45};
+    }
+    void componentsAgreeWithTheRedRow()
+    {
+        QFETCH(Polar, green);
+        QFETCH(Polar, blue);
+        QFETCH(Polar, yellow);
+        Lab lab;
+        lab.componentsBox()->setChecked(true);
+        lab.set(0, green);
+        lab.click("cmdAdd");
+        lab.set(1, blue);
+        std::vector<Polar> values{green, blue};
+        QStringList names{"Green", "Blue"};
+        if (yellow.magnitude > 0) {
+            lab.click("cmdAdd");
+            lab.set(2, yellow);
+            values.push_back(yellow);
+            names.append("Yellow");
+        }
+        names.append("Red");
+        const ComponentTable &table = lab.window->components().table();
+        QVERIFY(table.visible());
+        QCOMPARE(lab.componentRows(table.names()), names);
+        const QStringList xs = lab.componentRows(table.xs());
+        const QStringList ys = lab.componentRows(table.ys());
+        QCOMPARE(xs.size(), names.size());
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            QCOMPARE(lab.value(int(row)).degrees, values[row].degrees);
+            const double radians = values[row].degrees * std::numbers::pi / 180;
+            QCOMPARE(xs[qsizetype(row)], ComponentText(values[row].magnitude * std::cos(radians)));
+            QCOMPARE(ys[qsizetype(row)], ComponentText(values[row].magnitude * std::sin(radians)));
+        }
+        const double x = xs.last().toDouble();
+        const double y = ys.last().toDouble();
+        QVERIFY(std::abs(std::hypot(x, y) - lab.redRow("Label3").toDouble()) < 0.015);
+        QVERIFY(std::abs(std::atan2(y, x) * 180 / std::numbers::pi -
+                         lab.redRow("Label4").toDouble()) < 0.5);
+
+        // The red triangle closes on the resultant's head; each vector's on its own head.
+        const ComponentGuides &guides = lab.window->components().guides();
+        const int red = int(values.size());
+        QVERIFY(QLineF(guides.yPart(red).p2(), lab.window->figure().sumTip()).length() < 1);
+        for (int index = 0; index < red; ++index)
+            QVERIFY(QLineF(guides.yPart(index).p2(), lab.window->figure().tip(index)).length() < 1);
+
+        // A drag carries the parts along while the pointer is held.
+        const QPointF before = lab.window->figure().tip(0);
+        lab.press(before);
+        lab.move(labTip(lab.tail(0), {1.5, 90}));
+        QVERIFY(QLineF(guides.yPart(0).p2(), lab.window->figure().tip(0)).length() < 1);
+        QCOMPARE(lab.componentRows(table.xs()).first(), QString("0.00"));
+        QCOMPARE(lab.componentRows(table.ys()).first(), QString("1.50"));
+        lab.release(labTip(lab.tail(0), {1.5, 90}));
+
+        lab.componentsBox()->setChecked(false);
+        QVERIFY(!table.visible());
+        QVERIFY(!guides.xPart(0).visible() && !guides.yPart(red).visible());
+    }
+
+    // The box is the one the angle and multiple-vector windows have, and its choice is theirs.
+    void theComponentsChoiceIsShared()
+    {
+        Lab lab;
+        QCheckBox *box = lab.componentsBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("Show components"));
+        QCOMPARE(box->accessibleName(), QString("Show components"));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!lab.window->components().table().visible());
+        // It takes its clicks: nothing of the stage lies over it.
+        Stage &stage = lab.window->stage();
+        QCOMPARE(stage.childAt(box->geometry().center()), box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QVERIFY(box->isChecked());
+        QVERIFY(lab.services.services.showComponents);
+        MultipleVectorsLesson lesson(lab.services.services);
+        auto *theirs = lesson.findChild<QCheckBox *>(QStringLiteral("chkComponents"));
+        QVERIFY(theirs->isChecked());
+        theirs->setChecked(false);
+        VectorLab again(lab.services.services);
+        QVERIFY(!again.findChild<QCheckBox *>(QStringLiteral("chkComponents"))->isChecked());
+        QVERIFY(!again.components().table().visible());
     }
 
     void parallelogramOnlyWithTwoVectors()
