@@ -37,21 +37,35 @@ void PlaceClearOfText(Stage &stage, StageLabel &label, const FontSpec &font, QPo
     const QFontMetrics metrics(stageFont(font, 1 / referenceTwipsPerPixel));
     const QSizeF size((metrics.horizontalAdvance(label.text()) + 8) * referenceTwipsPerPixel,
                       (metrics.height() + 2) * referenceTwipsPerPixel);
-    const double radians = degrees * std::numbers::pi / 180;
-    const QPointF away(std::cos(radians), -std::sin(radians));
-    // The label's edge nearest the anchor faces it: to its right, its left edge; above, its
-    // bottom edge; and so on round.
-    const QPointF toCorner(size.width() / 2 * (1 - away.x()), size.height() / 2 * (1 - away.y()));
     const QRectF inside(QPointF(0, 0), stage.designSize());
-    QRectF place;
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        place = QRectF(anchor + away * (attempt * step) - toCorner, size);
+    const auto placeAt = [&](double towards, int attempt) {
+        const double radians = towards * std::numbers::pi / 180;
+        const QPointF away(std::cos(radians), -std::sin(radians));
+        // The label's edge nearest the anchor faces it: to its right, its left edge; above,
+        // its bottom edge; and so on round.
+        const QPointF toCorner(size.width() / 2 * (1 - away.x()),
+                               size.height() / 2 * (1 - away.y()));
+        QRectF place(anchor + away * (attempt * step) - toCorner, size);
         place.moveLeft(std::clamp(place.left(), inside.left(), inside.right() - size.width()));
         place.moveTop(std::clamp(place.top(), inside.top(), inside.bottom() - size.height()));
-        if (!coversText(stage, &label, stage.toPixels(place).toAlignedRect()))
+        return place;
+    };
+    // Onwards first, then to either side, then back: a label pushed against the stage's edge
+    // by other texts is better beside its mark than under a button.
+    QRectF chosen = placeAt(degrees, 0);
+    bool clear = false;
+    for (const double turn : {0.0, 90.0, -90.0, 180.0}) {
+        for (int attempt = 0; attempt < tries && !clear; ++attempt) {
+            const QRectF place = placeAt(degrees + turn, attempt);
+            if (!coversText(stage, &label, stage.toPixels(place).toAlignedRect())) {
+                chosen = place;
+                clear = true;
+            }
+        }
+        if (clear)
             break;
     }
-    stage.replace(&label, {place.left(), place.top(), place.width(), place.height()});
+    stage.replace(&label, {chosen.left(), chosen.top(), chosen.width(), chosen.height()});
 }
 
 } // namespace quorvane

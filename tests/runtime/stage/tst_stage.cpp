@@ -1,6 +1,7 @@
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
 #include "runtime/stage/CaptionBar.h"
+#include "runtime/stage/LabelPlacement.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Stage.h"
 #include "runtime/stage/StageText.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -196,6 +198,37 @@ private slots:
         QCOMPARE(label->caption(), caption);
         QVERIFY(std::abs(label->geometry().center().x() + 0.5 - tickX / 15) <= 1);
         QCOMPARE(stage.findChild<StageLabel *>("Label1(0)") == nullptr, minusTenToTen);
+    }
+
+    // A label pushed towards a corner full of other texts goes beside its mark instead of under
+    // a button: never over another text, never off the stage.
+    void aPlacedLabelFindsRoomBesideItsMark_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("towards the buttons") << 150.0;
+        QTest::newRow("straight up into them") << 90.0;
+        QTest::newRow("along the row of them") << 180.0;
+    }
+    void aPlacedLabelFindsRoomBesideItsMark()
+    {
+        QFETCH(double, degrees);
+        Stage stage({11880, 7785}, colours::peach);
+        // Texts fill the top left corner, as the buttons and tables of a self test do.
+        stage.addButton(QStringLiteral("first"), {0, 0, 1500, 600}, QStringLiteral("New Problem"));
+        stage.addButton(QStringLiteral("second"), {1500, 0, 1500, 600}, QStringLiteral("Check"));
+        stage.addLabel(QStringLiteral("table"), {0, 600, 3000, 1400}, QStringLiteral("Table"));
+        StageLabel *label = stage.addLabel(QStringLiteral("answer"), {0, 0, 900, 240},
+                                           QStringLiteral("Your answer"));
+        stage.resize(referenceSize);
+        stage.show();
+        PlaceClearOfText(stage, *label, {}, {1200, 1700}, degrees);
+        QVERIFY(stage.rect().contains(label->geometry()));
+        for (const QWidget *other : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != label && other->isVisible() &&
+                (qobject_cast<const QLabel *>(other) || qobject_cast<const QPushButton *>(other)))
+                QVERIFY2(!other->geometry().intersects(label->geometry()),
+                         qPrintable(other->objectName()));
+        }
     }
 
     void stageKeepsItsProportions()
