@@ -41,12 +41,12 @@ double arcRadius(std::size_t index, Polar value)
 constexpr double zeroLineReach = 250;
 
 // The direction of `value` turned from the 0 degree line at `centre`.
-ArcSpec directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
+ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
 {
     return {centre, radius, 0, value.degrees, colour, DegreesText(value.degrees)};
 }
 
-bool sameArc(const ArcSpec &a, const ArcSpec &b)
+bool sameArc(const ArcShape &a, const ArcShape &b)
 {
     return a.centre == b.centre && a.radius == b.radius && a.sweepDegrees == b.sweepDegrees &&
            a.text == b.text && a.colour == b.colour;
@@ -288,34 +288,34 @@ void VectorLab::drawSum()
 
 void VectorLab::drawArcs(bool again)
 {
-    const auto show = [again](AngleArc &arc, const std::optional<ArcSpec> &spec) {
-        if (!spec) {
+    const auto show = [again](AngleArc &arc, const std::optional<ArcShape> &shape) {
+        if (!shape) {
             if (arc.visible())
                 arc.hide();
-        } else if (again || !arc.visible() || !sameArc(arc.spec(), *spec)) {
-            arc.show(*spec);
+        } else if (again || !arc.visible() || !sameArc(arc.shape(), *shape)) {
+            arc.show(*shape);
         }
     };
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arcs_.size(); ++index) {
         // A vector of no length has no direction to see.
-        std::optional<ArcSpec> spec;
+        std::optional<ArcShape> shape;
         if (index < vectors.size() && vectors[index].value.magnitude > 0)
-            spec = directionArc(vectors[index].tail, arcRadius(index, vectors[index].value),
-                                vectors[index].value, LabFigure::colourOf(int(index)));
+            shape = directionArc(vectors[index].tail, arcRadius(index, vectors[index].value),
+                                 vectors[index].value, LabFigure::colourOf(int(index)));
         LineRef zero = zeroLines_[index];
-        if (spec) {
-            const QPointF end = spec->centre + QPointF(spec->radius + zeroLineReach, 0);
-            if (!zero.visible() || zero.p1() != spec->centre || zero.p2() != end) {
-                zero.setEnds(spec->centre, end);
+        if (shape) {
+            const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
+            if (!zero.visible() || zero.p1() != shape->centre || zero.p2() != end) {
+                zero.setEnds(shape->centre, end);
                 zero.show();
             }
         } else if (zero.visible()) {
             zero.hide();
         }
-        show(arcs_[index], spec);
+        show(arcs_[index], shape);
     }
-    std::optional<ArcSpec> sum;
+    std::optional<ArcShape> sum;
     if (figure_.showsSum() && figure_.sum().magnitude > 0)
         sum = directionArc(figure_.origin(), resultantArcRadius, figure_.sum(), colours::red);
     show(resultantArc_, sum);

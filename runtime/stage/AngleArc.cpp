@@ -47,33 +47,34 @@ AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage)
     label_->hide();
 }
 
-void AngleArc::show(const ArcSpec &spec)
+void AngleArc::show(const ArcShape &shape)
 {
-    spec_ = spec;
+    shape_ = shape;
     for (int index = 0; index < pieceCount; ++index) {
-        const double from = spec.fromDegrees + spec.sweepDegrees * index / pieceCount;
-        const double to = spec.fromDegrees + spec.sweepDegrees * (index + 1) / pieceCount;
+        const double from = shape.fromDegrees + shape.sweepDegrees * index / pieceCount;
+        const double to = shape.fromDegrees + shape.sweepDegrees * (index + 1) / pieceCount;
         LineRef piece = pieces_[std::size_t(index)];
-        piece.setColour(spec.colour);
-        piece.setEnds(around(spec.centre, spec.radius, from), around(spec.centre, spec.radius, to));
-        piece.setVisible(spec.sweepDegrees != 0);
+        piece.setColour(shape.colour);
+        piece.setEnds(around(shape.centre, shape.radius, from),
+                      around(shape.centre, shape.radius, to));
+        piece.setVisible(shape.sweepDegrees != 0);
     }
     QPalette look = label_->palette();
-    look.setColor(QPalette::WindowText, labelColour(spec.colour));
+    look.setColor(QPalette::WindowText, labelColour(shape.colour));
     label_->setPalette(look);
-    label_->setCaption(spec.text);
-    label_->setAccessibleName(spec.text);
+    label_->setCaption(shape.text);
+    label_->setAccessibleName(shape.text);
     placeLabel();
     label_->show();
 }
 
 void AngleArc::placeLabel()
 {
-    const double middle = spec_.fromDegrees + spec_.sweepDegrees / 2;
+    const double middle = shape_.fromDegrees + shape_.sweepDegrees / 2;
     const double radians = middle * std::numbers::pi / 180;
-    const double distance = spec_.radius + labelGap;
+    const double distance = shape_.radius + labelGap;
     const QPointF anchor =
-        spec_.centre + QPointF(distance * std::cos(radians), -distance * std::sin(radians));
+        shape_.centre + QPointF(distance * std::cos(radians), -distance * std::sin(radians));
     PlaceClearOfText(stage_, *label_, labelFont, anchor, middle);
 }
 

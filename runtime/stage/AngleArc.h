@@ -10,7 +10,7 @@ namespace quorvane {
 
 // What an angle arc shows: `sweepDegrees` turned (counterclockwise when positive) from the
 // direction `fromDegrees` above +x, around `centre`, all in twips.
-struct ArcSpec
+struct ArcShape
 {
     QPointF centre;
     double radius = 600;
@@ -33,11 +33,11 @@ public:
     AngleArc(Stage &stage, const QString &name);
 
     // Draws (or moves) the arc; a later call with another centre moves it with its vector.
-    void show(const ArcSpec &spec);
+    void show(const ArcShape &shape);
     void hide();
 
     bool visible() const;
-    const ArcSpec &spec() const { return spec_; }
+    const ArcShape &shape() const { return shape_; }
     StageLabel *label() const { return label_; }
     // The arc's line pieces, in order from its start.
     const std::vector<LineRef> &pieces() const { return pieces_; }
@@ -48,7 +48,7 @@ private:
     Stage &stage_;
     std::vector<LineRef> pieces_;
     StageLabel *label_ = nullptr;
-    ArcSpec spec_;
+    ArcShape shape_;
 };
 
 } // namespace quorvane

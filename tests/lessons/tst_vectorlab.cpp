@@ -341,9 +341,9 @@ private slots:
         // Still held: the arc is already there.
         const AngleArc &arc = lab.window->arc(dragged);
         QVERIFY(arc.visible());
-        QCOMPARE(arc.spec().centre, tail);
-        QCOMPARE(arc.spec().fromDegrees, 0.0);
-        QCOMPARE(arc.spec().sweepDegrees, degrees);
+        QCOMPARE(arc.shape().centre, tail);
+        QCOMPARE(arc.shape().fromDegrees, 0.0);
+        QCOMPARE(arc.shape().sweepDegrees, degrees);
         QCOMPARE(arc.label()->caption(), label);
         QVERIFY(arc.pieces().back().visible());
         // The arc ends on the vector's line, at its radius from the tail.
@@ -354,8 +354,8 @@ private slots:
         const Polar sum = lab.window->figure().sum();
         const AngleArc &red = lab.window->resultantArc();
         QVERIFY(red.visible());
-        QCOMPARE(red.spec().centre, VectorLab::origin);
-        QCOMPARE(red.spec().sweepDegrees, sum.degrees);
+        QCOMPARE(red.shape().centre, VectorLab::origin);
+        QCOMPARE(red.shape().sweepDegrees, sum.degrees);
         QCOMPARE(red.label()->caption(), DegreesText(sum.degrees));
 
         // No arc label on another label or on any other text of the stage.
@@ -376,9 +376,9 @@ private slots:
         // A vector carried by its shaft takes its arc along, unturned.
         const QPointF grab = tail + (lab.window->figure().tip(dragged) - tail) / 2;
         lab.drag(grab, grab + unitX + unitUp);
-        QCOMPARE(arc.spec().centre, lab.tail(dragged));
-        QVERIFY(arc.spec().centre != tail);
-        QCOMPARE(arc.spec().sweepDegrees, degrees);
+        QCOMPARE(arc.shape().centre, lab.tail(dragged));
+        QVERIFY(arc.shape().centre != tail);
+        QCOMPARE(arc.shape().sweepDegrees, degrees);
     }
 
     // With no sum shown there is no red arc; a vector of no length has no arc.
