@@ -345,6 +345,10 @@ void Stage::layoutWidget(Placed &placed)
         return;
     const QRect geometry = grid_.widgetRect(placed.rect);
     placed.widget->setGeometry(geometry);
+    // Before its first size the stage has no real scale yet: the first resize fits every text,
+    // and a font fitted to no size would only be loaded and thrown away.
+    if (!sized_)
+        return;
     placed.fittedSize = fittedPixelSize(
         *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size(), grid_);
 }
@@ -361,7 +365,7 @@ int Stage::groupPixelSize(int group) const
 
 void Stage::applyFont(const Placed &placed)
 {
-    if (!placed.widget)
+    if (!placed.widget || !sized_)
         return;
     QFont font = stageFont(placed.font, grid_.pixelsPerTwip());
     // Texts of one group (a table's heads, a scale's numbers) keep one size and one baseline.
@@ -617,6 +621,7 @@ void Stage::resizeEvent(QResizeEvent *event)
                                     int((area.height() - design_.height() * scale) / 2.0)));
     surface_->setGeometry(rect());
     overlay_->setGeometry(rect());
+    sized_ = true;
     for (Placed &placed : placed_)
         layoutWidget(placed);
     for (const Placed &placed : placed_)

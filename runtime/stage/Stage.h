@@ -199,6 +199,7 @@ private:
 
     QSizeF design_;
     PixelGrid grid_;
+    bool sized_ = false; // whether the stage has had its first size, and with it a scale
     DrawingSurface *surface_ = nullptr;
     QWidget *overlay_ = nullptr;
     std::vector<Placed> placed_;
