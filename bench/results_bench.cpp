@@ -8,8 +8,9 @@
 //                                           five tests or all of one, for looking at the window
 #include "results/ResultsBook.h"
 #include "results/ResultsCsv.h"
+#include "results/ResultsWindow.h"
 #include "runtime/core/Diagnosis.h"
-#include "shell/ResultsWindow.h"
+#include "shell/MainMenu.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -156,7 +157,7 @@ int main(int argc, char *argv[])
             ResultsBook book(file);
             QElapsedTimer timer;
             timer.start();
-            ResultsWindow window(book);
+            ResultsWindow window(book, selfTestNames());
             window.resize(1024, 700);
             window.show();
             QApplication::processEvents();

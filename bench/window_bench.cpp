@@ -8,7 +8,7 @@
 // without a change here. Each window is first run on a virtual clock: that gives each run's
 // nominal length (the sum of its pauses), its slides and its narration waits. The same presses are
 // then replayed on the real clock with the same random picks.
-#include "ResidentMemory.h"
+#include "FirstPaint.h"
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
@@ -56,14 +56,6 @@ double processorSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Nanoseconds on the system-wide monotonic clock, comparable between processes.
-std::int64_t monotonicNanos()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 long peakMemoryKiB()
@@ -506,54 +498,6 @@ private:
     std::vector<std::pair<QString, std::vector<Press>>> plans_;
 };
 
-// Child process: the program's start-up as main() does it, timed to the main window's first
-// paint. Prints the milliseconds since launch and since main() began.
-int startUpChild(const QString &folder, std::int64_t launchedAt, std::int64_t enteredAt,
-                 QApplication &app)
-{
-    installFontSubstitutions();
-    setApplicationTitle();
-    RealClock clock;
-    SystemBeeper beeper;
-    RandomSource random;
-    AngleTable angles;
-    Services services{random, beeper, angles, clock, makeSoundEffectPlayer, folder};
-    StartUp startUp(services);
-
-    std::int64_t paintedAt = 0;
-    long residentAtPaint = 0;
-    struct PaintWatch final : QObject
-    {
-        std::function<void(QObject *)> seen;
-        bool eventFilter(QObject *object, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                seen(object);
-            return false;
-        }
-    } watch;
-    watch.seen = [&](QObject *object) {
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (paintedAt == 0 && widget && startUp.mainWindow() &&
-            widget->window() == startUp.mainWindow()) {
-            paintedAt = -1;
-            // Once this paint and the ones queued with it are done.
-            QTimer::singleShot(0, &app, [&] {
-                paintedAt = monotonicNanos();
-                residentAtPaint = residentKiB();
-                app.quit();
-            });
-        }
-    };
-    app.installEventFilter(&watch);
-    if (startUp.begin() != StartUp::Outcome::Running)
-        return 1;
-    app.exec();
-    std::printf("%.3f %.3f %ld\n", double(paintedAt - launchedAt) / 1e6,
-                double(paintedAt - enteredAt) / 1e6, residentAtPaint);
-    return 0;
-}
-
 // Child process: opens every window of the main menu in turn through the main window, presses
 // every button of each on the virtual clock, closes it, and prints the peak resident memory.
 int everyWindowChild(const QString &folder)
@@ -629,13 +573,10 @@ QString runChild(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    const std::int64_t enteredAt = monotonicNanos();
     qtHandler() = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 4 && arguments[1] == QLatin1String("--start-up"))
-        return startUpChild(arguments[2], arguments[3].toLongLong(), enteredAt, app);
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--every-window"))
         return everyWindowChild(arguments[2]);
 
@@ -644,66 +585,77 @@ int main(int argc, char *argv[])
                 qPrintable(QApplication::platformName()),
                 qPrintable(menuWindows(true).join(QStringLiteral(", "))));
 
-    // The program and the minimal window take turns, so a change in the machine's load falls on
-    // both alike.
-    const QString minimal =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("minimal_window"));
-    std::vector<double> fromLaunch;
-    std::vector<double> fromMain;
-    std::vector<double> minimalFromLaunch;
-    std::vector<double> ratios;
-    std::vector<double> resident;
-    std::vector<double> minimalResident;
+    // The program and the yardsticks take turns, so a change in the machine's load falls on all
+    // alike. The program is started by a probe that does what main() does, linked as the program
+    // is; the yardsticks are a minimal window, empty and with a one-item menu bar.
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString probe = here.filePath(QStringLiteral("startup_probe"));
+    const QString minimal = here.filePath(QStringLiteral("minimal_window"));
+    struct Figures
+    {
+        std::vector<double> fromLaunch;
+        std::vector<double> residentMiB;
+    };
+    Figures program;
+    Figures empty;
+    Figures menu;
+    std::vector<double> emptyRatios;
+    std::vector<double> menuRatios;
+    QString libraries;
+    const auto launch = [](const QString &path, QStringList arguments, Figures &figures) {
+        arguments.append(QString::number(monotonicNanos()));
+        const QStringList lines = runChild(path, arguments).split(QLatin1Char('\n'));
+        const QStringList times = lines.value(0).split(QLatin1Char(' '));
+        if (times.size() != 2)
+            return QStringList();
+        figures.fromLaunch.push_back(times[0].toDouble());
+        figures.residentMiB.push_back(times[1].toDouble() / 1024);
+        return lines;
+    };
     for (int repeat = 0; repeat < startUpRepeats; ++repeat) {
-        const auto program = [&] {
-            return runChild({QStringLiteral("--start-up"), folder.path(),
-                             QString::number(monotonicNanos())})
-                .split(QLatin1Char(' '));
+        const auto runProgram = [&] {
+            const QStringList lines = launch(probe, {folder.path()}, program);
+            libraries = lines.value(1);
+            return !lines.isEmpty();
         };
-        const auto yardstick = [&] {
-            return runChild(minimal, {QString::number(monotonicNanos())}).split(QLatin1Char(' '));
+        const auto runYardsticks = [&] {
+            return !launch(minimal, {}, empty).isEmpty() &&
+                   !launch(minimal, {QStringLiteral("--menu")}, menu).isEmpty();
         };
-        QStringList times;
-        QStringList minimalTimes;
-        if (repeat % 2 == 0) {
-            times = program();
-            minimalTimes = yardstick();
-        } else {
-            minimalTimes = yardstick();
-            times = program();
-        }
-        if (times.size() != 3 || minimalTimes.size() != 2) {
+        const bool ran =
+            repeat % 2 == 0 ? runProgram() && runYardsticks() : runYardsticks() && runProgram();
+        if (!ran) {
             std::printf("start-up run failed\n");
             return 1;
         }
-        fromLaunch.push_back(times[0].toDouble());
-        fromMain.push_back(times[1].toDouble());
-        resident.push_back(times[2].toDouble() / 1024);
-        minimalFromLaunch.push_back(minimalTimes[0].toDouble());
-        minimalResident.push_back(minimalTimes[1].toDouble() / 1024);
-        ratios.push_back(fromLaunch.back() / minimalFromLaunch.back());
+        emptyRatios.push_back(program.fromLaunch.back() / empty.fromLaunch.back());
+        menuRatios.push_back(program.fromLaunch.back() / menu.fromLaunch.back());
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    std::printf("\nStart-up to the first paint of the main window, %d fresh processes each, the "
-                "program and a minimal Qt Widgets window (bench/minimal_window) in turn:\n"
-                "  program: median %.1f ms from launch (best %.1f, worst %.1f); %.1f ms from "
-                "main()\n"
-                "  minimal window: median %.1f ms from launch (best %.1f, worst %.1f)\n"
-                "  ratio of each pair: median %.2f (best %.2f, worst %.2f)\n"
-                "  resident memory at first paint: program %.1f MiB, minimal window %.1f MiB "
-                "(+%.1f MiB)\n",
-                startUpRepeats, median(fromLaunch),
-                *std::min_element(fromLaunch.begin(), fromLaunch.end()),
-                *std::max_element(fromLaunch.begin(), fromLaunch.end()), median(fromMain),
-                median(minimalFromLaunch),
-                *std::min_element(minimalFromLaunch.begin(), minimalFromLaunch.end()),
-                *std::max_element(minimalFromLaunch.begin(), minimalFromLaunch.end()),
-                median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()), median(resident),
-                median(minimalResident), median(resident) - median(minimalResident));
+    const auto spread = [&](const char *name, const std::vector<double> &values) {
+        std::printf("  %s: median %.1f (best %.1f, worst %.1f)\n", name, median(values),
+                    *std::min_element(values.begin(), values.end()),
+                    *std::max_element(values.begin(), values.end()));
+    };
+    std::printf("\nStart-up to the first paint of the main window, %d fresh processes each, in "
+                "turn: the program (bench/startup_probe), a minimal Qt Widgets window "
+                "(bench/minimal_window) and the same with a one-item menu bar.\n"
+                "Milliseconds from launch:\n",
+                startUpRepeats);
+    spread("program", program.fromLaunch);
+    spread("minimal window", empty.fromLaunch);
+    spread("minimal window with a menu bar", menu.fromLaunch);
+    std::printf("Ratio of each program run to the yardstick run beside it:\n");
+    spread("to the minimal window", emptyRatios);
+    spread("to the minimal window with a menu bar", menuRatios);
+    std::printf("Resident memory at first paint, MiB:\n");
+    spread("program", program.residentMiB);
+    spread("minimal window", empty.residentMiB);
+    spread("minimal window with a menu bar", menu.residentMiB);
+    std::printf("Qt libraries in the program at first paint: %s\n", qPrintable(libraries));
 
     const QStringList memory =
         runChild({QStringLiteral("--every-window"), folder.path()}).split(QLatin1Char(' '));

@@ -1,10 +1,11 @@
 # `cmake --install` and the Debian package. The program finds its shipped data in
 # <prefix>/share/quorvane beside <prefix>/bin; those files stay read-only, and what it writes
 # (agree.dat, good.dat) goes to each user's own data folder, seeded from the shipped copies.
-include(GNUInstallDirs)
 set(quorvane_share ${CMAKE_INSTALL_DATADIR}/quorvane)
 
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvane_sound_module quorvane_results_module
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quorvane)
 install(FILES ${QUORVANE_APP_DIR}/angle2.dat ${QUORVANE_APP_DIR}/good.dat
               ${QUORVANE_APP_DIR}/license.txt ${CMAKE_SOURCE_DIR}/data/agree.dat
         DESTINATION ${quorvane_share})

@@ -1,7 +1,7 @@
 #include "results/ResultsBook.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
+#include "results/ResultsWindow.h"
+#include "runtime/stage/Messages.h"
 
 namespace quorvane {
 
@@ -16,18 +16,17 @@ void ResultsBook::record(const CheckRecord &record, QWidget *window)
     tellOnce(window);
 }
 
+QWidget *ResultsBook::makeWindow(const std::vector<SelfTestName> &tests, QWidget *)
+{
+    return new ResultsWindow(*this, tests);
+}
+
 void ResultsBook::tellOnce(QWidget *window)
 {
     if (told_ || store_.problem().isEmpty())
         return;
     told_ = true;
-    // Opened, not executed: no event loop of its own inside a running check.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                                store_.problem(), QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("message"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openMessage(window, store_.problem());
 }
 
 } // namespace quorvane

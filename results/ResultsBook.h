@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/ResultsStore.h"
+#include "runtime/stage/ResultsLog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,7 @@ namespace quorvane {
 
 // The program's one results store, and the student's word about it: what goes wrong with the
 // file is told once in a run, in a message that names the file, and never stops a self test.
-class ResultsBook final : public QObject
+class ResultsBook final : public QObject, public ResultsLog
 {
     Q_OBJECT
 public:
@@ -19,9 +20,8 @@ public:
                          QObject *parent = nullptr);
 
     ResultsStore &store() { return store_; }
-    // Appends a graded check. A failure is told (once) over `window`, without waiting for the
-    // student: a check runs on, it never stops for a message.
-    void record(const CheckRecord &record, QWidget *window);
+    void record(const CheckRecord &record, QWidget *window) override;
+    QWidget *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) override;
     // Tells the student of the store's problem, if there is one and it has not been told yet.
     void tellOnce(QWidget *window);
     // The records changed (one added, all cleared).

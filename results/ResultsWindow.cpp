@@ -1,10 +1,8 @@
-#include "shell/ResultsWindow.h"
+#include "results/ResultsWindow.h"
 
 #include "results/ResultsBook.h"
 #include "results/ResultsCsv.h"
 #include "runtime/stage/Messages.h"
-#include "shell/MainMenu.h"
-#include "shell/WindowCatalog.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -48,20 +46,6 @@ QString captionOf(const std::vector<SelfTestName> &tests, const QString &window)
 }
 
 } // namespace
-
-std::vector<SelfTestName> selfTestNames()
-{
-    std::vector<SelfTestName> names;
-    for (const MenuTitle &title : mainMenu()) {
-        if (title.command.name != QStringLiteral("mnuSelfT"))
-            continue;
-        for (const MenuCommand &item : title.items) {
-            if (hasStageWindow(item.window))
-                names.push_back({item.window, item.caption});
-        }
-    }
-    return names;
-}
 
 // A self test's attempts, newest first, read from the store a page at a time as the table is
 // scrolled, so a long history opens at once.
@@ -175,8 +159,8 @@ private:
     std::vector<CheckRecord> rows_;
 };
 
-ResultsWindow::ResultsWindow(ResultsBook &book, QWidget *parent)
-    : QWidget(parent), book_(book), tests_(selfTestNames())
+ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent)
+    : QWidget(parent), book_(book), tests_(std::move(tests))
 {
     setObjectName(QStringLiteral("frmResults"));
     setWindowTitle(QStringLiteral("My Results"));

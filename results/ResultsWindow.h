@@ -1,6 +1,7 @@
 #pragma once
 
-#include "runtime/stage/StageWindow.h"
+#include "runtime/stage/MenuOwner.h"
+#include "runtime/stage/ResultsLog.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,14 +19,6 @@ namespace quorvane {
 class AttemptsModel;
 class ResultsBook;
 
-// The self tests a student can take, as the "Self Test" menu names them: window name and caption.
-struct SelfTestName
-{
-    QString window;
-    QString caption;
-};
-std::vector<SelfTestName> selfTestNames();
-
 // "My Results": for each self test the attempts, the last one's date and the medians of the
 // last five errors; a chart of the chosen test's errors over its attempts (the last 500 at most)
 // with the same figures as text for a screen reader; its attempts, newest first; where the file
@@ -36,7 +29,7 @@ class ResultsWindow final : public QWidget, public MenuOwner
 public:
     static constexpr int chartedAttempts = 500;
 
-    explicit ResultsWindow(ResultsBook &book, QWidget *parent = nullptr);
+    ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent = nullptr);
     ~ResultsWindow() override;
 
     QList<QAction *> menuActions() const override { return menuActions_; }

@@ -1,5 +1,7 @@
 #include "shell/MainMenu.h"
 
+#include "shell/WindowCatalog.h"
+
 namespace quorvane {
 
 std::vector<MenuTitle> mainMenu()
@@ -32,6 +34,20 @@ std::vector<MenuTitle> mainMenu()
         {command("mnuabout", "About", "frmAbout"), {}},
         {command("mnuExit", "Exit", ""), {}},
     };
+}
+
+std::vector<SelfTestName> selfTestNames()
+{
+    std::vector<SelfTestName> names;
+    for (const MenuTitle &title : mainMenu()) {
+        if (title.command.name != QStringLiteral("mnuSelfT"))
+            continue;
+        for (const MenuCommand &item : title.items) {
+            if (hasStageWindow(item.window))
+                names.push_back({item.window, item.caption});
+        }
+    }
+    return names;
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/stage/ResultsLog.h"
+
 #include <QString>
 #include <vector>
 
@@ -23,5 +25,8 @@ struct MenuTitle
 
 // The main window's menu bar, left to right.
 std::vector<MenuTitle> mainMenu();
+
+// The self tests a student can take, as the "Self Test" menu names them.
+std::vector<SelfTestName> selfTestNames();
 
 } // namespace quorvane

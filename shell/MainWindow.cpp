@@ -12,7 +12,6 @@
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
 #include "shell/RestorePlacement.h"
-#include "shell/ResultsWindow.h"
 #include "shell/WelcomeScreen.h"
 #include "shell/WindowCatalog.h"
 
@@ -185,7 +184,7 @@ QWidget *MainWindow::makeChild(const QString &name)
         return about;
     }
     if (name == QStringLiteral("frmResults"))
-        return services_.results ? new ResultsWindow(*services_.results) : nullptr;
+        return services_.results ? services_.results->makeWindow(selfTestNames(), this) : nullptr;
     return makeStageWindow(name, services_);
 }
 
@@ -193,8 +192,10 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 {
     if (auto *screen = qobject_cast<ShellScreen *>(child))
         connect(screen, &ShellScreen::exitRequested, sub, &QWidget::close);
-    if (auto *results = qobject_cast<ResultsWindow *>(child))
-        connect(results, &ResultsWindow::exitRequested, sub, &QWidget::close);
+    // The results window comes from a module of its own, so it is known by its signal only.
+    if (child->metaObject()->indexOfSignal("exitRequested()") >= 0 &&
+        !qobject_cast<ShellScreen *>(child) && !qobject_cast<StageWindow *>(child))
+        connect(child, SIGNAL(exitRequested()), sub, SLOT(close()));
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
         connect(stageWindow, &StageWindow::exitRequested, sub, &QWidget::close);
         connect(stageWindow, &StageWindow::directionsRequested, this,

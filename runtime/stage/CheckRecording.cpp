@@ -1,6 +1,6 @@
 #include "runtime/stage/CheckRecording.h"
 
-#include "results/ResultsBook.h"
+#include "runtime/stage/ResultsLog.h"
 #include "runtime/stage/StageLabel.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"

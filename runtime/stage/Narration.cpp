@@ -7,47 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSoundEffect>
-#include <QUrl>
 #include <cmath>
 
 namespace quorvane {
-
-namespace {
-
-// The sound back end starts with the first clip, not with the window: a window opened only to
-// be read, or a silent run, never waits for the audio system.
-class SoundEffectPlayer final : public ClipPlayer
-{
-public:
-    void play(const QString &path) override
-    {
-        stop();
-        // Only an ordinary file reaches the loader: a named pipe would block its thread, and the
-        // program could never end. Anything else is silence, as for a missing clip.
-        if (!datafile::IsOrdinaryFile(path, datafile::largest::clip))
-            return;
-        if (!effect_)
-            effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(path));
-        effect_->play();
-    }
-    void stop() override
-    {
-        if (effect_)
-            effect_->stop();
-    }
-
-private:
-    std::unique_ptr<QSoundEffect> effect_;
-};
-
-} // namespace
-
-std::unique_ptr<ClipPlayer> makeSoundEffectPlayer()
-{
-    return std::make_unique<SoundEffectPlayer>();
-}
 
 Narrator::Narrator(Clock &clock, std::unique_ptr<ClipPlayer> player, QString appFolder)
     : clock_(clock), player_(std::move(player)), appFolder_(std::move(appFolder))

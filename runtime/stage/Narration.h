@@ -25,10 +25,6 @@ public:
 
 using ClipPlayerFactory = std::function<std::unique_ptr<ClipPlayer>()>;
 
-// The real player: Qt Multimedia's sound effect, which starts a WAV file at once. A missing or
-// unplayable file simply stays silent.
-std::unique_ptr<ClipPlayer> makeSoundEffectPlayer();
-
 // Records what was played and when (by a clock), for tests.
 struct PlayedClip
 {

@@ -17,9 +17,12 @@ ProgramFolders FindProgramFolders(const QString &executableFolder, const QString
 {
     const QString installed =
         QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/quorvane")));
-    if (QFileInfo(installed).isDir())
-        return {installed, userDataFolder};
-    return {executableFolder, executableFolder};
+    if (QFileInfo(installed).isDir()) {
+        return {installed, userDataFolder,
+                QDir::cleanPath(
+                    QDir(executableFolder).filePath(QStringLiteral(QUORVANE_MODULES_FROM_BIN)))};
+    }
+    return {executableFolder, executableFolder, executableFolder};
 }
 
 QString UserDataFolder()

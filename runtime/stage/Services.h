@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-class ResultsBook;
+class ResultsLog;
 
 // What is truly program-wide, handed to every window by reference: the one random generator,
 // the beeper, the angle table, the clock, how to make a narration player, the folder the shipped
@@ -25,20 +25,21 @@ struct Services
     QString appFolder;
     QString userFolder = {};
     // Where graded checks are kept; none, nothing is kept.
-    ResultsBook *results = nullptr;
+    ResultsLog *results = nullptr;
     // Whether the angle windows show the components of their vectors: the last choice made in
     // any window, kept while the program runs.
     bool showComponents = false;
 };
 
-// Where the program's files are. Run from its build folder, the data lies beside the executable
-// and is written there. Installed, the shipped data lies read-only under the prefix
-// (<prefix>/share/quorvane beside <prefix>/bin) and what the program writes lives in the user's
-// own data folder.
+// Where the program's files are. Run from its build folder, the data and the modules lie beside
+// the executable and the data is written there. Installed, the shipped data lies read-only under
+// the prefix (<prefix>/share/quorvane beside <prefix>/bin), the modules in the prefix's library
+// folder, and what the program writes lives in the user's own data folder.
 struct ProgramFolders
 {
     QString data;
     QString user;
+    QString modules;
 };
 // The layout is told by the folders themselves (<prefix>/share/quorvane beside the executable's
 // folder), never by a data file that may be the very one missing.

@@ -3,6 +3,7 @@
 #include "runtime/core/LessonState.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
+#include "runtime/stage/MenuOwner.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Services.h"
 #include "runtime/stage/Stage.h"
@@ -18,14 +19,6 @@ namespace quorvane {
 
 class AnswerTable;
 class CaptionBar;
-
-// A child window whose own menu items stand in the main window's menu bar while it is active.
-class MenuOwner
-{
-public:
-    virtual ~MenuOwner() = default;
-    virtual QList<QAction *> menuActions() const = 0;
-};
 
 // The base of every lesson and self-test window: the stage (in twips, scaled to the window),
 // the caption bar under it, the window's own lesson state, its narration and its one run.

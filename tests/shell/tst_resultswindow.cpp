@@ -1,5 +1,5 @@
 #include "results/ResultsBook.h"
-#include "shell/ResultsWindow.h"
+#include "results/ResultsWindow.h"
 #include "support/ProgramDriver.h"
 #include "support/ResultsFixture.h"
 

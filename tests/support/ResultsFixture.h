@@ -64,7 +64,7 @@ private:
 // check with the given typed answers.
 struct RecordingSelfTest
 {
-    RecordingSelfTest(const QString &name, ResultsBook *book, std::uint64_t seed = 1)
+    RecordingSelfTest(const QString &name, ResultsLog *book, std::uint64_t seed = 1)
         : services(seed)
     {
         services.services.results = book;

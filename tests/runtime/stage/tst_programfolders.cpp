@@ -93,12 +93,16 @@ private slots:
         const ProgramFolders fromBuild = FindProgramFolders(build, "/home/x/.local/share/Quorvane");
         QCOMPARE(fromBuild.data, build);
         QCOMPARE(fromBuild.user, build);
+        QCOMPARE(fromBuild.modules, build);
 
         const QString bin = QDir(root.path()).filePath("usr/bin");
         QVERIFY(QDir().mkpath(QDir(root.path()).filePath("usr/share/quorvane")));
         const ProgramFolders installed = FindProgramFolders(bin, "/home/x/.local/share/Quorvane");
         QCOMPARE(installed.data, QDir(root.path()).filePath("usr/share/quorvane"));
         QCOMPARE(installed.user, QString("/home/x/.local/share/Quorvane"));
+        QCOMPARE(installed.modules,
+                 QDir::cleanPath(QDir(bin).filePath(QStringLiteral(QUORVANE_MODULES_FROM_BIN))));
+        QVERIFY(installed.modules.startsWith(QDir(root.path()).filePath("usr/lib")));
     }
 
     // The start-up message names the file at fault, and for a user's folder that cannot hold the

@@ -8,6 +8,7 @@
 #include "runtime/stage/StageTextBox.h"
 #include "runtime/stage/Tables.h"
 #include "runtime/stage/ValueScale.h"
+#include "sound/SoundEffectPlayer.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>

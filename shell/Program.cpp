@@ -1,0 +1,44 @@
+#include "shell/Program.h"
+
+#include "runtime/stage/WindowLook.h"
+#include "shell/Artwork.h"
+#include "shell/ProgramInfo.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace quorvane {
+
+Program::Program(const ProgramFolders &folders)
+    : modules_(folders.modules), services_{random_,
+                                           beeper_,
+                                           angles_,
+                                           clock_,
+                                           [this] { return modules_.makeClipPlayer(); },
+                                           folders.data,
+                                           folders.user},
+      // Beside agree.dat and good.dat; opened when first needed, so start-up never waits for it.
+      results_(modules_.openResults(WritableFilePath(services_, QStringLiteral("results.sqlite")))),
+      startUp_(services_)
+{
+    services_.results = results_.get();
+    // Queued, so an end decided before the event loop runs still ends it.
+    QObject::connect(&startUp_, &StartUp::finished, qApp, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+}
+
+void Program::begin()
+{
+    startUp_.begin();
+}
+
+void SetUpApplication()
+{
+    installFontSubstitutions();
+    // Every window, message boxes too, carries the program's icon.
+    QApplication::setWindowIcon(QIcon(smallLogo()));
+    setApplicationTitle();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+} // namespace quorvane
