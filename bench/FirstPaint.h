@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -18,21 +19,24 @@ inline std::int64_t monotonicNanos()
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Watches the application for the first paint of a window, and ends the event loop once that
-// paint and the ones queued with it are done, noting the time and the resident memory then.
-// The start-up benchmarks print, for a launch time given on their command line, the
-// milliseconds from launch to that moment and the memory in KiB.
-class FirstPaint final : public QObject
+// Watches the application for the first event that paints something wanted, and once that event
+// and what it paints are done, notes the time and the resident memory and calls `then` (by
+// default: ends the event loop). The start-up benchmarks print, for a launch time given on their
+// command line, the milliseconds from launch to that moment and the memory in KiB.
+class PaintWatch final : public QObject
 {
 public:
-    // `window` is asked at each paint, so it may be made after the watch starts.
-    explicit FirstPaint(std::function<const QWidget *()> window) : window_(std::move(window))
+    using Wanted = std::function<bool(QObject *, QEvent *)>;
+
+    explicit PaintWatch(Wanted wanted, std::function<void()> then = &QCoreApplication::quit)
+        : wanted_(std::move(wanted)), then_(std::move(then))
     {
+        // An application filter sees each event before the receiver's own filters, so the time
+        // is taken before anything the program itself queues behind the paint.
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    std::int64_t paintedAt() const { return paintedAt_; }
-    long residentKiB() const { return resident_; }
+    bool seen() const { return paintedAt_ != 0; }
     void print(std::int64_t launchedAt) const
     {
         std::printf("%.3f %ld\n", double(paintedAt_ - launchedAt) / 1e6, resident_);
@@ -41,22 +45,46 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        const auto *widget = qobject_cast<QWidget *>(object);
-        if (event->type() == QEvent::Paint && !seen_ && widget && window_() &&
-            widget->window() == window_()) {
-            seen_ = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        if (!waiting_ && paintedAt_ == 0 && wanted_(object, event)) {
+            waiting_ = true;
+            QTimer::singleShot(0, this, [this] {
                 paintedAt_ = monotonicNanos();
                 resident_ = ::residentKiB();
-                QCoreApplication::quit();
+                then_();
             });
         }
         return false;
     }
 
 private:
-    std::function<const QWidget *()> window_;
-    bool seen_ = false;
+    Wanted wanted_;
+    std::function<void()> then_;
+    bool waiting_ = false;
     std::int64_t paintedAt_ = 0;
     long resident_ = 0;
 };
+
+// A top-level window's first exposure on screen, which paints it whole before it returns.
+inline PaintWatch::Wanted firstExposureOf(std::function<const QWidget *()> window)
+{
+    return [window = std::move(window)](QObject *object, QEvent *event) {
+        const QWidget *widget = window();
+        return event->type() == QEvent::Expose && widget && widget->windowHandle() == object &&
+               widget->windowHandle()->isExposed();
+    };
+}
+
+// The first paint of the widget of this name, or of anything inside it.
+inline PaintWatch::Wanted firstPaintInside(const QString &name)
+{
+    return [name](QObject *object, QEvent *event) {
+        if (event->type() != QEvent::Paint)
+            return false;
+        for (const auto *widget = qobject_cast<QWidget *>(object); widget;
+             widget = widget->parentWidget()) {
+            if (widget->objectName() == name)
+                return true;
+        }
+        return false;
+    };
+}

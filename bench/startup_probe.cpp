@@ -1,7 +1,8 @@
 // The program's start-up as main() does it, linked as the program is, timed to the first paint
 // of its main window. window_bench launches it with a data folder (terms accepted) and the
-// launch time (nanoseconds on the monotonic clock); it prints the milliseconds from launch to
-// that paint, the resident memory then, in KiB, and the Qt libraries the process had loaded.
+// launch time (nanoseconds on the monotonic clock). It prints, a line each, the milliseconds from
+// launch to that paint and the resident memory then, in KiB; the same for the first paint of the
+// welcome screen that follows; and the Qt libraries the process had loaded by then.
 #include "FirstPaint.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
@@ -40,12 +41,15 @@ int main(int argc, char *argv[])
     quorvane::SetUpApplication();
     const QString folder = arguments[1];
     quorvane::Program program({folder, folder, QCoreApplication::applicationDirPath()});
-    const FirstPaint watch([&] { return program.startUp().mainWindow(); });
+    const PaintWatch mainWindow(firstExposureOf([&] { return program.startUp().mainWindow(); }),
+                                [] {});
+    const PaintWatch welcome(firstPaintInside(QStringLiteral("frmWelcome")));
     program.begin();
     if (program.startUp().outcome() != quorvane::StartUp::Outcome::Running)
         return 1;
     QApplication::exec();
-    watch.print(arguments[2].toLongLong());
+    mainWindow.print(arguments[2].toLongLong());
+    welcome.print(arguments[2].toLongLong());
     std::printf("%s\n", qPrintable(loadedQtLibraries()));
     return 0;
 }

@@ -507,7 +507,8 @@ int everyWindowChild(const QString &folder)
     BenchServices bench(time, folder);
     MainWindow main(bench.services);
     main.openAtStartUp();
-    QApplication::processEvents();
+    while (!main.isOpen(QStringLiteral("frmWelcome")))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const long atStart = peakMemoryKiB();
     int opened = 0;
     for (const QString &name : menuWindows(false)) {
@@ -597,6 +598,7 @@ int main(int argc, char *argv[])
         std::vector<double> residentMiB;
     };
     Figures program;
+    Figures welcome;
     Figures empty;
     Figures menu;
     std::vector<double> emptyRatios;
@@ -615,8 +617,13 @@ int main(int argc, char *argv[])
     for (int repeat = 0; repeat < startUpRepeats; ++repeat) {
         const auto runProgram = [&] {
             const QStringList lines = launch(probe, {folder.path()}, program);
-            libraries = lines.value(1);
-            return !lines.isEmpty();
+            const QStringList welcomeTimes = lines.value(1).split(QLatin1Char(' '));
+            if (welcomeTimes.size() != 2)
+                return false;
+            welcome.fromLaunch.push_back(welcomeTimes[0].toDouble());
+            welcome.residentMiB.push_back(welcomeTimes[1].toDouble() / 1024);
+            libraries = lines.value(2);
+            return true;
         };
         const auto runYardsticks = [&] {
             return !launch(minimal, {}, empty).isEmpty() &&
@@ -645,17 +652,21 @@ int main(int argc, char *argv[])
                 "(bench/minimal_window) and the same with a one-item menu bar.\n"
                 "Milliseconds from launch:\n",
                 startUpRepeats);
-    spread("program", program.fromLaunch);
+    spread("program, main window", program.fromLaunch);
+    spread("program, the welcome screen that follows", welcome.fromLaunch);
     spread("minimal window", empty.fromLaunch);
     spread("minimal window with a menu bar", menu.fromLaunch);
-    std::printf("Ratio of each program run to the yardstick run beside it:\n");
+    std::printf("Ratio of the program's main window in each run to the yardstick run beside "
+                "it:\n");
     spread("to the minimal window", emptyRatios);
     spread("to the minimal window with a menu bar", menuRatios);
     std::printf("Resident memory at first paint, MiB:\n");
-    spread("program", program.residentMiB);
+    spread("program, main window", program.residentMiB);
+    spread("program, with the welcome screen", welcome.residentMiB);
     spread("minimal window", empty.residentMiB);
     spread("minimal window with a menu bar", menu.residentMiB);
-    std::printf("Qt libraries in the program at first paint: %s\n", qPrintable(libraries));
+    std::printf("Qt libraries in the program with the welcome screen painted: %s\n",
+                qPrintable(libraries));
 
     const QStringList memory =
         runChild({QStringLiteral("--every-window"), folder.path()}).split(QLatin1Char(' '));

@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -50,6 +52,43 @@ protected:
 private:
     std::function<void()> closed_;
 };
+
+// Calls `call` once the window has been shown on screen and painted for the first time.
+class FirstExposure final : public QObject
+{
+public:
+    FirstExposure(QWindow &window, QObject &context, std::function<void()> call)
+        : QObject(&window), context_(&context), call_(std::move(call))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        const auto *window = qobject_cast<QWindow *>(object);
+        if (event->type() == QEvent::Expose && window && window->isExposed()) {
+            // The expose paints the window before it returns; the call comes after that.
+            if (context_)
+                QTimer::singleShot(0, context_.data(), std::move(call_));
+            deleteLater();
+            object->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> context_;
+    std::function<void()> call_;
+};
+
+void afterFirstExposure(QWidget &widget, std::function<void()> call)
+{
+    if (QWindow *window = widget.windowHandle(); window && !window->isExposed())
+        new FirstExposure(*window, widget, std::move(call));
+    else
+        QTimer::singleShot(0, &widget, std::move(call));
+}
 
 bool isShellWindow(const QString &name)
 {
@@ -142,9 +181,13 @@ void MainWindow::openAtStartUp()
     if (const QScreen *screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
-    openChild(QStringLiteral("frmWelcome"));
-    if (QMdiSubWindow *sub = subWindow(QStringLiteral("frmWelcome")))
-        static_cast<WelcomeScreen *>(sub->widget())->setVersionLine(versionLine());
+    // The welcome screen follows the main window's first paint: the window is on screen at once,
+    // and the screen's fonts and picture load just after it.
+    afterFirstExposure(*this, [this] {
+        openChild(QStringLiteral("frmWelcome"));
+        if (QMdiSubWindow *sub = subWindow(QStringLiteral("frmWelcome")))
+            static_cast<WelcomeScreen *>(sub->widget())->setVersionLine(versionLine());
+    });
 }
 
 bool MainWindow::isOpen(const QString &name) const

@@ -27,7 +27,8 @@ public:
                         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window maximised with the welcome screen and its version line.
+    // Shows the window maximised; the welcome screen with its version line follows the window's
+    // first paint.
     void openAtStartUp();
 
     // Opens the named child unless it is open: an open child is neither rebuilt nor reset nor

@@ -216,6 +216,7 @@ private slots:
         QPointer<MainWindow> main = new MainWindow(services.services);
         main->openAtStartUp();
         QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitFor([&] { return main->isOpen(QStringLiteral("frmWelcome")); }));
 
         // Every message box is answered as soon as it opens, from inside its own event loop.
         QTimer answerer;

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -83,6 +84,8 @@ struct Launch
     }
     QString versionLine() const
     {
+        if (!QTest::qWaitFor([this] { return startUp->mainWindow()->isOpen("frmWelcome"); }))
+            return QString("<no welcome screen>");
         QMdiSubWindow *welcome = startUp->mainWindow()->subWindow("frmWelcome");
         return welcome ? welcome->widget()->findChild<StageLabel *>("Label2")->caption()
                        : QString("<no welcome screen>");
@@ -145,9 +148,13 @@ private slots:
         MainWindow *main = launch.startUp->mainWindow();
         QVERIFY(main && main->isVisible());
         QCOMPARE(main->objectName(), QString("MDIForm"));
+        QVERIFY(main->isMaximized());
+        // The main window is on screen first; the welcome screen follows its first paint.
+        QVERIFY(!main->isOpen("frmWelcome"));
+        QTRY_VERIFY(main->isOpen("frmWelcome"));
+        QVERIFY(main->windowHandle()->isExposed());
         // A maximised child names itself in the caption, as in every multiple-document program.
         QCOMPARE(main->windowTitle(), QString("Quorvane - [Welcome]"));
-        QVERIFY(main->isMaximized());
         QCOMPARE(launch.versionLine(), QString("Version 4.0.0"));
         QCOMPARE(QCoreApplication::applicationName(), QString("Quorvane"));
         QCOMPARE(launch.services.angles.angleCount, 3);

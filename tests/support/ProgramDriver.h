@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <memory>
 
 namespace quorvane::testing {
@@ -25,6 +26,9 @@ struct ProgramDriver
         main = std::make_unique<MainWindow>(services.services);
         main->openAtStartUp();
         QApplication::setActiveWindow(main.get());
+        // The welcome screen follows the main window's first paint.
+        if (!QTest::qWaitFor([this] { return main->isOpen(QStringLiteral("frmWelcome")); }))
+            qFatal("the welcome screen did not open");
     }
 
     void choose(const QString &item) { main->findChild<QAction *>(item)->trigger(); }

@@ -29,6 +29,8 @@ public:
         : program_(program), name_(name), size_(size)
     {
         program.main->showNormal();
+        // The restored window's own placement comes first; the size under test is set after it.
+        QCoreApplication::processEvents();
         program.main->resize(size);
         QCoreApplication::sendPostedEvents();
         program.main->openChild(name);
