@@ -345,8 +345,14 @@ void Stage::layoutWidget(Placed &placed)
         return;
     const QRect geometry = grid_.widgetRect(placed.rect);
     placed.widget->setGeometry(geometry);
-    placed.fittedSize = fittedPixelSize(
-        *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size(), grid_);
+    QSize room = geometry.size();
+    // A label lays its text out inside its border and margins.
+    if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data())) {
+        const int margin = label->margin();
+        room = label->contentsRect().adjusted(margin, margin, -margin, -margin).size();
+    }
+    placed.fittedSize =
+        fittedPixelSize(*placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), room, grid_);
 }
 
 int Stage::groupPixelSize(int group) const
