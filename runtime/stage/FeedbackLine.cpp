@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
@@ -10,19 +11,18 @@ namespace {
 // The layouts' own text size: the longest texts still fit the narrowest table in three lines
 // above the parallelogram test's vector table.
 const FontSpec feedbackFont{QStringLiteral("MS Sans Serif"), 8.25};
-// Pixels inside the border, a little more at the sides than above and below.
-constexpr QMargins padding(4, 1, 4, 1);
-constexpr int borderWidth = 1;
+// Pixels between the border and the text.
+constexpr int padding = 2;
 
 // The height in twips that shows the label's text whole at its full size, `width` twips wide, at
 // a scale of `pixelsPerTwip`.
 double neededHeight(const StageLabel &label, double width, double pixelsPerTwip)
 {
     const QFontMetrics metrics(stageFont(feedbackFont, pixelsPerTwip));
-    const int sides = 2 * borderWidth + padding.left() + padding.right();
-    const int aboveAndBelow = 2 * borderWidth + padding.top() + padding.bottom();
-    // A pixel less than the box may get where its edges are rounded.
-    const int textWidth = int(width * pixelsPerTwip) - 1 - sides;
+    const int border = std::max(1, int(std::lround(pixelsPerTwip * referenceTwipsPerPixel)));
+    const int aboveAndBelow = 2 * (border + padding);
+    // Rounding, and the border moved onto the frame's edges, may take two pixels off the width.
+    const int textWidth = int(width * pixelsPerTwip) - 2 - 2 * (border + padding);
     const int textHeight = metrics
                                .boundingRect(QRect(0, 0, std::max(1, textWidth), 1 << 20),
                                              Qt::TextWordWrap, label.text())
@@ -82,7 +82,19 @@ void fitToCaption(Stage &stage, StageLabel &label, const TwipRect &place)
     const double needed = std::max(neededHeight(label, place.width, stage.pixelsPerTwip()),
                                    neededHeight(label, place.width, 1 / referenceTwipsPerPixel));
     const double height = std::max(referenceTwipsPerPixel, std::min(needed, room));
-    stage.replace(&label, {place.left, place.top, place.width, height});
+    const TwipRect rect{place.left, place.top, place.width, height};
+    // The border lies on the very pixels of the frame's edges, which are rounded as lines are.
+    const PixelGrid &grid = stage.grid();
+    const int border = grid.lineWidth(1);
+    const QRect box = grid.widgetRect(rect);
+    const int left = grid.lineStartX(place.left, border);
+    const int right =
+        grid.lineStartX(place.left + place.width - referenceTwipsPerPixel, border) + border - 1;
+    // A frame is drawn in the contents margins, just outside the contents.
+    label.setLineWidth(border);
+    label.setContentsMargins(border + std::max(0, left - box.left()), border,
+                             border + std::max(0, box.right() - right), border);
+    stage.replace(&label, rect);
 }
 
 } // namespace
@@ -92,8 +104,7 @@ StageLabel *addFeedbackLine(Stage &stage, const TwipRect &place)
     StageLabel *label = stage.addLabel(QStringLiteral("Feedback"), place, QString(), feedbackFont,
                                        colours::lightYellow, Qt::AlignLeft | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(borderWidth);
-    label->setContentsMargins(padding);
+    label->setMargin(padding);
     // Above the drawing, like a text box: the table frame's own bottom edge and any line of the
     // construction pass beneath the box, never through its words.
     label->setTextPaintedByStage(false);

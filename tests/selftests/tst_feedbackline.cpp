@@ -174,6 +174,16 @@ private slots:
         checkPlace(feedback->caption());
         if (QTest::currentTestFailed())
             return;
+        // Its border goes on down the frame's sides, on the same pixels.
+        const QImage image = look.renderStage();
+        const int frameRow = frame.top() + frame.height() / 4;
+        const int boxRow = feedback->geometry().center().y();
+        for (const int side : {frame.left(), frame.right()}) {
+            const InkSpan frameEdge = inkColumns(image, QRect(side - 3, frameRow, 7, 1));
+            const InkSpan boxEdge = inkColumns(image, QRect(side - 3, boxRow, 7, 1));
+            QVERIFY(frameEdge.found());
+            QCOMPARE(boxEdge.first, frameEdge.first);
+        }
         // Every other text in the same place; a check places the student's label after the text,
         // so it is out of the way here.
         stage.findChild<QWidget *>(QStringLiteral("studentLabel"))->hide();
