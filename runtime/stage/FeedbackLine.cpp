@@ -1,5 +1,6 @@
 #include "runtime/stage/FeedbackLine.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,34 @@ void fitToCaption(Stage &stage, StageLabel &label, const TwipRect &place)
     stage.replace(&label, rect);
 }
 
+// Text and box scale with the stage, but not in step: rounding to whole pixels can want
+// another line at a new size. So the line is fitted again once the stage has been laid out anew.
+class RefitOnResize final : public QObject
+{
+public:
+    RefitOnResize(Stage &stage, StageLabel &label, const TwipRect &place)
+        : QObject(&label), stage_(stage), label_(label), place_(place)
+    {
+        stage.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The stage lays its widgets out after its filters have seen the event.
+        if (watched == &stage_ && event->type() == QEvent::Resize && label_.isVisible()) {
+            QMetaObject::invokeMethod(
+                this, [this] { fitToCaption(stage_, label_, place_); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    Stage &stage_;
+    StageLabel &label_;
+    TwipRect place_;
+};
+
 } // namespace
 
 StageLabel *addFeedbackLine(Stage &stage, const TwipRect &place)
@@ -114,6 +143,7 @@ StageLabel *addFeedbackLine(Stage &stage, const TwipRect &place)
     label->setPalette(look);
     QObject::connect(label, &StageLabel::captionChanged, label,
                      [&stage, label, place] { fitToCaption(stage, *label, place); });
+    new RefitOnResize(stage, *label, place);
     label->hide();
     return label;
 }

@@ -66,6 +66,16 @@ int angleRowBottom(const Stage &stage)
     return bottom;
 }
 
+// The size of the answer table's headings: the layout's own, or smaller where they must shrink.
+int headingPixels(const Stage &stage)
+{
+    for (const StageLabel *label : stage.findChildren<StageLabel *>()) {
+        if (label->caption() == QLatin1String("Angle"))
+            return label->font().pixelSize();
+    }
+    return 0;
+}
+
 // Shown texts, panels and buttons that the feedback box covers, besides the answer panel it
 // belongs to.
 QStringList covered(const Stage &stage, const QWidget &feedback, const QRect &frame)
@@ -150,13 +160,6 @@ private slots:
         look.save(QStringLiteral("-feedback"));
 
         const QRect frame = stage.grid().widgetRect(stage.shape(QStringLiteral("Shape4")).rect());
-        const int headingPixels = [&] {
-            for (const StageLabel *label : stage.findChildren<StageLabel *>()) {
-                if (label->caption() == QLatin1String("Angle"))
-                    return label->font().pixelSize();
-            }
-            return 0;
-        }();
         const double ticksTop = stage.line(QStringLiteral("Line2"), 0).y1();
         const int gap = int(std::lround(feedbackGap * stage.pixelsPerTwip()));
         const auto checkPlace = [&](const QString &text) {
@@ -166,7 +169,7 @@ private slots:
             const int below = place.top() - angleRowBottom(stage);
             QVERIFY2(qAbs(below - gap) <= 1, qPrintable(QStringLiteral("%1 below").arg(below)));
             QVERIFY2(wholeTextShown(*feedback), qPrintable(text));
-            QVERIFY2(feedback->font().pixelSize() >= headingPixels, qPrintable(text));
+            QVERIFY2(feedback->font().pixelSize() >= headingPixels(stage), qPrintable(text));
             const QStringList found = covered(stage, *feedback, frame);
             QVERIFY2(found.isEmpty(), qPrintable(text + ": " + found.join(QStringLiteral(", "))));
             QVERIFY(place.bottom() < stage.toPixels(QPointF(0, ticksTop)).y());
@@ -192,6 +195,18 @@ private slots:
             checkPlace(text);
             if (QTest::currentTestFailed())
                 return;
+        }
+        // The longest text stays whole at its size when the window is then made larger or
+        // smaller.
+        feedback->setCaption(FeedbackText(Mistake::CalculatorDirection, vectorCount));
+        for (const QSize other : {QSize(900, 680), QSize(1280, 960), QSize(860, 640)}) {
+            program.main->resize(other);
+            // The stage is laid out anew, then the feedback fitted again.
+            for (int pass = 0; pass < 2; ++pass)
+                QCoreApplication::processEvents();
+            QVERIFY2(wholeTextShown(*feedback),
+                     qPrintable(QStringLiteral("%1 x %2").arg(other.width()).arg(other.height())));
+            QVERIFY(feedback->font().pixelSize() >= headingPixels(stage));
         }
     }
 };
