@@ -99,7 +99,8 @@ void fitToCaption(Stage &stage, StageLabel &label, const TwipRect &place)
 }
 
 // Text and box scale with the stage, but not in step: rounding to whole pixels can want
-// another line at a new size. So the line is fitted again once the stage has been laid out anew.
+// another line at a new size. So once the stage has been laid out anew, a line whose text had to
+// shrink is fitted again (one that still fits keeps its place, clear of what was placed after it).
 class RefitOnResize final : public QObject
 {
 public:
@@ -115,7 +116,13 @@ protected:
         // The stage lays its widgets out after its filters have seen the event.
         if (watched == &stage_ && event->type() == QEvent::Resize && label_.isVisible()) {
             QMetaObject::invokeMethod(
-                this, [this] { fitToCaption(stage_, label_, place_); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    const QFont full = stageFont(feedbackFont, stage_.pixelsPerTwip());
+                    if (label_.font().pixelSize() < full.pixelSize())
+                        fitToCaption(stage_, label_, place_);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

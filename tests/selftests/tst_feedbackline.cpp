@@ -199,6 +199,7 @@ private slots:
         // The longest text stays whole at its size when the window is then made larger or
         // smaller.
         feedback->setCaption(FeedbackText(Mistake::CalculatorDirection, vectorCount));
+        look.save(QStringLiteral("-feedback-longest"));
         for (const QSize other : {QSize(900, 680), QSize(1280, 960), QSize(860, 640)}) {
             program.main->resize(other);
             // The stage is laid out anew, then the feedback fitted again.
