@@ -26,10 +26,8 @@ public:
     };
 
     static constexpr QPointF origin{5500, 3360};
-    // Where a self test names the likely mistake: under the origin, where no arrow of the
-    // construction goes, clear of the tables and the scale.
-    static constexpr TwipRect feedbackPlace{5760, 3840, 5520, 900};
-    // Under that, clear of the scale: the components check box and table.
+    // Right of and under the origin, where no arrow of the construction goes, clear of the
+    // tables and the scale: the components check box and table.
     static constexpr ComponentsLayout componentsPlace{{8640, 4860, 2760, 330},
                                                       {8640, 5220, 2760, 960}};
 

@@ -32,8 +32,6 @@ class MultipleVectorsScene
 {
 public:
     static constexpr QPointF origin{5520, 3360};
-    // Where the self test names the likely mistake: right of the answer table, clear of the scale.
-    static constexpr TwipRect feedbackPlace{5760, 4680, 5520, 900};
     static constexpr int frames = 50;
     // Where the lesson puts the four-row vector table, left of the construction.
     static const VectorTableLayout &lessonTable();

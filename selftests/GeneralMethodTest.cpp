@@ -39,8 +39,7 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {120, 3360, 373
                                      {2040, 4680, 735, 375},
                                      {2880, 4080, 735, 375},
                                      {2880, 4800, 735, 405},
-                                     1,
-                                     AngleScene::feedbackPlace};
+                                     1};
 
 } // namespace
 

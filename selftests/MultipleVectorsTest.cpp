@@ -41,8 +41,7 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label14"), {120, 3480, 373
                                      {2040, 4800, 735, 375},
                                      {2880, 4200, 735, 375},
                                      {2880, 4800, 735, 405},
-                                     9,
-                                     MultipleVectorsScene::feedbackPlace};
+                                     9};
 
 const RecordBoxesLayout recordBoxes{{{{5520, 4320, 1215, 375},
                                       {5520, 5040, 1215, 375},
@@ -54,8 +53,8 @@ const RecordBoxesLayout recordBoxes{{{{5520, 4320, 1215, 375},
                                       {6960, 5760, 1215, 375}}},
                                     {"90", "-90", "2", "1", "5", "0", "7", "8"}};
 
-// Top right, beside the heading: above every construction of the prepared problems, and clear
-// of the feedback line.
+// Top right, beside the heading: above every construction of the prepared problems, and far
+// from the answer table and its feedback line.
 const ComponentsLayout componentsPlace{{9120, 600, 2640, 330}, {9120, 960, 2640, 1140}};
 
 } // namespace

@@ -25,8 +25,7 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {120, 1080, 433
                                      {2040, 2400, 735, 375},
                                      {2880, 1800, 735, 375},
                                      {2880, 2400, 735, 405},
-                                     1,
-                                     AngleScene::feedbackPlace};
+                                     1};
 
 } // namespace
 

@@ -11,9 +11,11 @@ AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
 
 void AnswerReview::show(const CheckFacts &facts, QPointF arrowTail)
 {
-    arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
+    // The feedback first: the arrow's label is then placed clear of it as of any other text.
+    arrow_.hide();
     const QString feedback = FeedbackText(facts);
     answers_.showFeedback(feedback);
+    arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
     // Every self test's check ends here, graded and shown: the one place it is recorded.
     RecordCheck(stage_, answers_, feedback);
 }

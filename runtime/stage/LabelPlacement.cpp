@@ -14,13 +14,15 @@ namespace {
 constexpr double step = 120; // twips a label moves to clear another text
 constexpr int tries = 16;
 
-// Whether `place` covers a text shown on the stage: a label, a box or a button.
-bool coversText(const Stage &stage, const QWidget *self, const QRect &place)
+// Whether `place` covers a text shown on the stage: a label, a box or a button; a panel (a label
+// without text) too while `panels` says so.
+bool coversText(const Stage &stage, const QWidget *self, const QRect &place, bool panels)
 {
     for (const QWidget *other : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == self || !other->isVisible())
             continue;
-        const bool text = qobject_cast<const QLabel *>(other) ||
+        const auto *label = qobject_cast<const QLabel *>(other);
+        const bool text = (label && (panels || !label->text().isEmpty())) ||
                           qobject_cast<const QLineEdit *>(other) ||
                           qobject_cast<const QAbstractButton *>(other);
         if (text && other->geometry().intersects(place))
@@ -51,15 +53,18 @@ void PlaceClearOfText(Stage &stage, StageLabel &label, const FontSpec &font, QPo
         return place;
     };
     // Onwards first, then to either side, then back: a label pushed against the stage's edge
-    // by other texts is better beside its mark than under a button.
+    // by other texts is better beside its mark than under a button. Where every place near the
+    // mark lies on a table, a place on its bare panel is better than one on its words.
     QRectF chosen = placeAt(degrees, 0);
     bool clear = false;
-    for (const double turn : {0.0, 90.0, -90.0, 180.0}) {
-        for (int attempt = 0; attempt < tries && !clear; ++attempt) {
-            const QRectF place = placeAt(degrees + turn, attempt);
-            if (!coversText(stage, &label, stage.toPixels(place).toAlignedRect())) {
-                chosen = place;
-                clear = true;
+    for (const bool panels : {true, false}) {
+        for (const double turn : {0.0, 90.0, -90.0, 180.0}) {
+            for (int attempt = 0; attempt < tries && !clear; ++attempt) {
+                const QRectF place = placeAt(degrees + turn, attempt);
+                if (!coversText(stage, &label, stage.toPixels(place).toAlignedRect(), panels)) {
+                    chosen = place;
+                    clear = true;
+                }
             }
         }
         if (clear)

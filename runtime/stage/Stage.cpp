@@ -349,8 +349,14 @@ void Stage::layoutWidget(Placed &placed)
     // and a font fitted to no size would only be loaded and thrown away.
     if (!sized_)
         return;
-    placed.fittedSize = fittedPixelSize(
-        *placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), geometry.size(), grid_);
+    QSize room = geometry.size();
+    // A label lays its text out inside its border and margins.
+    if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data())) {
+        const int margin = label->margin();
+        room = label->contentsRect().adjusted(margin, margin, -margin, -margin).size();
+    }
+    placed.fittedSize =
+        fittedPixelSize(*placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), room, grid_);
 }
 
 int Stage::groupPixelSize(int group) const

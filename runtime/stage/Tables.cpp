@@ -1,5 +1,7 @@
 #include "runtime/stage/Tables.h"
 
+#include "runtime/stage/FeedbackLine.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <algorithm>
@@ -92,6 +94,15 @@ VectorTable::VectorTable(Stage &stage, const VectorTableLayout &layout)
     }
 }
 
+TwipRect feedbackPlace(const AnswerTableLayout &layout)
+{
+    const auto bottom = [](const TwipRect &rect) { return rect.top + rect.height; };
+    const double lastRow = std::max({bottom(layout.angleHead.rect), bottom(layout.measuredAngle),
+                                     bottom(layout.answerAngle), bottom(layout.angleError)});
+    const TwipRect &frame = layout.frame.rect;
+    return {frame.left, lastRow + feedbackGap, frame.width, 0};
+}
+
 AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
 {
     // The figures a student types and checks, a size up from the layout's small default and
@@ -120,16 +131,8 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
         {layout.magError, "Percent error of your magnitude"},
         {layout.angleError, "Percent error of your angle"},
     }};
-    TwipRect feedback = layout.feedback;
-    if (feedback.width <= 0) {
-        const TwipRect &panel = layout.panel.rect;
-        feedback = {panel.left, panel.top + panel.height + 120, panel.width, 900};
-    }
-    feedback_ = stage.addLabel(QStringLiteral("Feedback"), feedback, QString(), figureFont,
-                               colours::lightYellow, Qt::AlignHCenter | Qt::AlignVCenter);
+    feedback_ = addFeedbackLine(stage, feedbackPlace(layout));
     feedback_->setAccessibleDescription(QStringLiteral("Feedback on your answer"));
-    feedback_->setMargin(4);
-    feedback_->hide();
 
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         boxes_[index] = stage.addTextBox(

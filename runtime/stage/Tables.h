@@ -80,9 +80,12 @@ struct AnswerTableLayout
     // Text1 .. Text6 in the usual order: measured, answer and error of the magnitude and angle.
     TwipRect measuredMag, measuredAngle, answerMag, answerAngle, magError, angleError;
     int firstBoxNumber = 1; // the boxes are named Text<n> from this number on
-    // The line of feedback after a check; by default just under the panel, as wide as it.
-    TwipRect feedback = {};
 };
+
+// Where every answer table puts its line of feedback: just under its last row (the Angle heading
+// and its three boxes), from the frame's left edge and as wide as the frame. The height given is
+// none: the line's own text sets it.
+TwipRect feedbackPlace(const AnswerTableLayout &layout);
 
 // The answer table of a self test: what the student typed, the answer and the percent errors.
 class AnswerTable
@@ -99,8 +102,8 @@ public:
     QLineEdit *angleError() const { return boxes_[5]; }
 
     void clear();
-    // The line under the table that names the likely mistake after a check; a screen reader
-    // reads it out as it appears. Empty text hides it.
+    // The line under the table that names the likely mistake after a check (see
+    // addFeedbackLine); a screen reader reads it out as it appears. Empty text hides it.
     void showFeedback(const QString &text);
     StageLabel *feedback() const { return feedback_; }
     // The student's two boxes, and the four the program fills.

@@ -1,4 +1,5 @@
 #include "runtime/stage/AnswerReview.h"
+#include "runtime/stage/FeedbackLine.h"
 #include "runtime/stage/StageLabel.h"
 #include "runtime/stage/Tables.h"
 
@@ -141,8 +142,12 @@ private slots:
         QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(feedback);
         QVERIFY(readable);
         QVERIFY(readable->text(QAccessible::Name).contains(feedback->caption()));
-        const QRect table = r.stage.findChild<QWidget *>(QStringLiteral("Label11"))->geometry();
-        QVERIFY(feedback->geometry().top() >= table.bottom());
+        // Just under the Angle row (its error box is the lowest), from the frame's left edge
+        // and as wide as the frame.
+        QCOMPARE(
+            feedback->geometry(),
+            r.stage.grid().widgetRect({5520, 1920 + 405 + feedbackGap, 3735,
+                                       feedback->geometry().height() / r.stage.pixelsPerTwip()}));
 
         auto *description = r.stage.findChild<QWidget *>(QStringLiteral("studentArrow"));
         QVERIFY(description->isVisible());
@@ -152,6 +157,22 @@ private slots:
         QVERIFY(!feedback->isVisible());
         QCOMPARE(r.visibleStudentLines(), 0);
         QVERIFY(!description->isVisible());
+    }
+
+    // The student's label never lies on the feedback, and the feedback keeps its size where
+    // the arrow ends beside it: the label is placed once the feedback is shown.
+    void theStudentsLabelStaysOffTheFeedback()
+    {
+        Review away;
+        away.review.show(angleFacts(7, 0), tail);
+        const QRect alone = away.answers.feedback()->geometry();
+        // Just under the panel, where the label cannot go onwards or up.
+        Review r;
+        r.review.show(angleFacts(7, 0), QPointF(2000, 2750));
+        StageLabel *feedback = r.answers.feedback();
+        QCOMPARE(feedback->geometry(), alone);
+        QVERIFY(r.review.arrow().label()->isVisible());
+        QVERIFY(!r.review.arrow().label()->geometry().intersects(feedback->geometry()));
     }
 
     // An answer no rule explains shows no feedback line, and a line from before goes away.
