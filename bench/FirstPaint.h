@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -64,13 +63,12 @@ private:
     long resident_ = 0;
 };
 
-// A top-level window's first exposure on screen, which paints it whole before it returns.
-inline PaintWatch::Wanted firstExposureOf(std::function<const QWidget *()> window)
+// The first paint of anything in a top-level window: the window's first frame.
+inline PaintWatch::Wanted firstPaintOf(std::function<const QWidget *()> window)
 {
     return [window = std::move(window)](QObject *object, QEvent *event) {
-        const QWidget *widget = window();
-        return event->type() == QEvent::Expose && widget && widget->windowHandle() == object &&
-               widget->windowHandle()->isExposed();
+        const auto *widget = qobject_cast<QWidget *>(object);
+        return event->type() == QEvent::Paint && widget && window() && widget->window() == window();
     };
 }
 

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Minimal"));
     if (menu)
         window.menuBar()->addMenu(QStringLiteral("&File"));
-    const PaintWatch watch(firstExposureOf([&] { return &window; }));
+    const PaintWatch watch(firstPaintOf([&] { return &window; }));
     window.showMaximized();
     QApplication::exec();
     watch.print(arguments.last().toLongLong());

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     quorvane::SetUpApplication();
     const QString folder = arguments[1];
     quorvane::Program program({folder, folder, QCoreApplication::applicationDirPath()});
-    const PaintWatch mainWindow(firstExposureOf([&] { return program.startUp().mainWindow(); }),
+    const PaintWatch mainWindow(firstPaintOf([&] { return program.startUp().mainWindow(); }),
                                 [] {});
     const PaintWatch welcome(firstPaintInside(QStringLiteral("frmWelcome")));
     program.begin();

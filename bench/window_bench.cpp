@@ -49,7 +49,7 @@ using namespace quorvane;
 namespace {
 
 constexpr std::uint64_t benchSeed = 20261215;
-constexpr int startUpRepeats = 11;
+constexpr int startUpRepeats = 21;
 
 double processorSeconds()
 {
@@ -642,9 +642,9 @@ int main(int argc, char *argv[])
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    const auto spread = [&](const char *name, const std::vector<double> &values) {
-        std::printf("  %s: median %.1f (best %.1f, worst %.1f)\n", name, median(values),
-                    *std::min_element(values.begin(), values.end()),
+    const auto spread = [&](const char *name, const std::vector<double> &values, int decimals = 1) {
+        std::printf("  %s: median %.*f (best %.*f, worst %.*f)\n", name, decimals, median(values),
+                    decimals, *std::min_element(values.begin(), values.end()), decimals,
                     *std::max_element(values.begin(), values.end()));
     };
     std::printf("\nStart-up to the first paint of the main window, %d fresh processes each, in "
@@ -658,8 +658,8 @@ int main(int argc, char *argv[])
     spread("minimal window with a menu bar", menu.fromLaunch);
     std::printf("Ratio of the program's main window in each run to the yardstick run beside "
                 "it:\n");
-    spread("to the minimal window", emptyRatios);
-    spread("to the minimal window with a menu bar", menuRatios);
+    spread("to the minimal window", emptyRatios, 2);
+    spread("to the minimal window with a menu bar", menuRatios, 2);
     std::printf("Resident memory at first paint, MiB:\n");
     spread("program, main window", program.residentMiB);
     spread("program, with the welcome screen", welcome.residentMiB);

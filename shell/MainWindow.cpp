@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -53,42 +52,31 @@ private:
     std::function<void()> closed_;
 };
 
-// Calls `call` once the window has been shown on screen and painted for the first time.
-class FirstExposure final : public QObject
+// Calls `call` once, after the widget's first paint and the rest of the frame painted with it.
+class AfterFirstPaint final : public QObject
 {
 public:
-    FirstExposure(QWindow &window, QObject &context, std::function<void()> call)
-        : QObject(&window), context_(&context), call_(std::move(call))
+    AfterFirstPaint(QWidget &widget, std::function<void()> call)
+        : QObject(&widget), call_(std::move(call))
     {
-        window.installEventFilter(this);
+        widget.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        const auto *window = qobject_cast<QWindow *>(object);
-        if (event->type() == QEvent::Expose && window && window->isExposed()) {
-            // The expose paints the window before it returns; the call comes after that.
-            if (context_)
-                QTimer::singleShot(0, context_.data(), std::move(call_));
-            deleteLater();
+        if (event->type() == QEvent::Paint && call_) {
+            // Queued behind the frame this paint belongs to.
+            QTimer::singleShot(0, parent(), std::exchange(call_, nullptr));
             object->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
 
 private:
-    QPointer<QObject> context_;
     std::function<void()> call_;
 };
-
-void afterFirstExposure(QWidget &widget, std::function<void()> call)
-{
-    if (QWindow *window = widget.windowHandle(); window && !window->isExposed())
-        new FirstExposure(*window, widget, std::move(call));
-    else
-        QTimer::singleShot(0, &widget, std::move(call));
-}
 
 bool isShellWindow(const QString &name)
 {
@@ -183,7 +171,7 @@ void MainWindow::openAtStartUp()
     showMaximized();
     // The welcome screen follows the main window's first paint: the window is on screen at once,
     // and the screen's fonts and picture load just after it.
-    afterFirstExposure(*this, [this] {
+    new AfterFirstPaint(*area_->viewport(), [this] {
         openChild(QStringLiteral("frmWelcome"));
         if (QMdiSubWindow *sub = subWindow(QStringLiteral("frmWelcome")))
             static_cast<WelcomeScreen *>(sub->widget())->setVersionLine(versionLine());
