@@ -29,6 +29,15 @@ echo "== validating what the package installed"
 desktop-file-validate /usr/share/applications/quorvane.desktop
 appstreamcli validate --no-net /usr/share/metainfo/example.tolvenbrook.Quorvane.metainfo.xml
 test -f /usr/share/icons/hicolor/256x256/apps/quorvane.png
+# The modules the program loads when first needed, and everything they need to load.
+for module in /usr/lib/quorvane/quorvane-sound.so /usr/lib/quorvane/quorvane-results.so; do
+  test -f "$module"
+  if ldd "$module" | grep -q "not found"; then
+    echo "FAIL: $module needs a library the package does not bring:" >&2
+    ldd "$module" | grep "not found" >&2
+    exit 1
+  fi
+done
 
 user=quorvane-check
 if ! id "$user" >/dev/null 2>&1; then
