@@ -35,7 +35,6 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    bool seen() const { return paintedAt_ != 0; }
     void print(std::int64_t launchedAt) const
     {
         std::printf("%.3f %ld\n", double(paintedAt_ - launchedAt) / 1e6, resident_);

@@ -221,14 +221,11 @@ QWidget *MainWindow::makeChild(const QString &name)
 
 void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 {
-    if (auto *screen = qobject_cast<ShellScreen *>(child))
-        connect(screen, &ShellScreen::exitRequested, sub, &QWidget::close);
-    // The results window comes from a module of its own, so it is known by its signal only.
-    if (child->metaObject()->indexOfSignal("exitRequested()") >= 0 &&
-        !qobject_cast<ShellScreen *>(child) && !qobject_cast<StageWindow *>(child))
+    // Every child that can be left says so by its exitRequested() signal; the results window
+    // comes from a module of its own, so the signal is found by name rather than by type.
+    if (child->metaObject()->indexOfSignal("exitRequested()") >= 0)
         connect(child, SIGNAL(exitRequested()), sub, SLOT(close()));
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
-        connect(stageWindow, &StageWindow::exitRequested, sub, &QWidget::close);
         connect(stageWindow, &StageWindow::directionsRequested, this,
                 [this] { openChild(QStringLiteral("frmDirect1")); });
     }

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -70,6 +71,21 @@ class ResultsWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Its own Exit command closes My Results and nothing else.
+    void exitClosesTheWindow()
+    {
+        ResultsProgram results({});
+        QVERIFY(results.window);
+        const QList<QAction *> actions = results.window->menuActions();
+        const auto exit = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().remove(QLatin1Char('&')) == QStringLiteral("Exit");
+        });
+        QVERIFY(exit != actions.end());
+        (*exit)->trigger();
+        QTRY_VERIFY(!results.program.main->isOpen(QStringLiteral("frmResults")));
+        QVERIFY(results.program.main->isOpen(QStringLiteral("frmWelcome")));
+    }
+
     void showsEachTestItsChartAndItsAttempts()
     {
         const QString same = QStringLiteral("frmVector3AT");
