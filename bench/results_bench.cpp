@@ -1,13 +1,15 @@
 // Measures the results file and the "My Results" window with a long history: the cost of one
 // recorded check (its own transaction, synced to disk), and with 100,000 records the time to
 // open the window to its first paint, to draw the chart, to choose another test, and to export
-// every record. Not part of the test suite; run build/<dir>/bench/results_bench (the offscreen
-// platform is fine).
+// every record, directly and as the window does it, on a thread beside the event loop (with the
+// longest the event loop then went without turning). Not part of the test suite; run
+// build/<dir>/bench/results_bench (the offscreen platform is fine).
 //   results_bench                      the measurements
 //   results_bench --fill <file> <n> [test]  a results file with n more records, spread over the
 //                                           five tests or all of one, for looking at the window
 #include "results/ResultsBook.h"
 #include "results/ResultsCsv.h"
+#include "results/ResultsExport.h"
 #include "results/ResultsWindow.h"
 #include "runtime/core/Diagnosis.h"
 #include "shell/MainMenu.h"
@@ -15,10 +17,12 @@
 #include <QApplication>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
@@ -183,8 +187,30 @@ int main(int argc, char *argv[])
     QElapsedTimer exportTimer;
     exportTimer.start();
     const QString failed = ExportResultsCsv(store, folder.filePath(QStringLiteral("all.csv")),
-                                            [](const QString &test) { return test; });
+                                            [](const QString &test) { return test; })
+                               .failure;
     const double exported = milliseconds(exportTimer);
+
+    // As the window exports: beside the event loop, which a timer of 10 ms keeps turning.
+    QElapsedTimer besideTimer;
+    besideTimer.start();
+    ResultsExport beside(path, folder.filePath(QStringLiteral("beside.csv")),
+                         [](const QString &test) { return test; });
+    QEventLoop loop;
+    QObject::connect(&beside, &ResultsExport::finished, &loop, &QEventLoop::quit);
+    QTimer tick;
+    tick.setInterval(10);
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, milliseconds(sinceTick));
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    tick.start();
+    beside.start();
+    loop.exec();
+    const double exportedBeside = milliseconds(besideTimer);
 
     std::printf("one recorded check (own transaction, synced), median of 50: %.2f ms\n",
                 median(appends));
@@ -199,5 +225,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%lld records: export to CSV: %.0f ms%s\n", records, exported,
                 failed.isEmpty() ? "" : " (failed)");
+    std::printf("%lld records: export beside the event loop: %.0f ms, the loop's longest wait "
+                "between two 10 ms ticks %.1f ms\n",
+                records, exportedBeside, longestGap);
     return 0;
 }

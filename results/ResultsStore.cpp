@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 
@@ -66,6 +67,19 @@ std::optional<double> median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+const QString onlyReadable =
+    QStringLiteral("The file may only be read: the checks already in it are shown, but new checks "
+                   "cannot be kept.");
+
+// A file that nobody may write by its permission bits is left alone even by an administrator,
+// whom the system would let write it anyway.
+bool mayWrite(const QFileInfo &file)
+{
+    return file.isWritable() &&
+           (file.permissions() &
+            (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
 // A name beside `path` that no file has yet.
 QString freeAsideName(const QString &path)
 {
@@ -87,13 +101,16 @@ ResultsStore::ResultsStore(QString path, Options options)
 
 ResultsStore::~ResultsStore()
 {
+    if (!pending_.empty() && state_ != State::Refused)
+        writePending();
     disconnect();
 }
 
 bool ResultsStore::fail(const QString &reason)
 {
     problem_ = QStringLiteral("Your results cannot be kept in the file\n%1\n\n%2\n\nThe self "
-                              "tests go on as before, but their checks are not recorded.")
+                              "tests go on as before. Their checks are written to the file later "
+                              "if it can be written again before the program ends.")
                    .arg(QDir::toNativeSeparators(path_), reason);
     return false;
 }
@@ -131,7 +148,8 @@ bool ResultsStore::connect()
     const QFileInfo file(path_);
     if (file.isDir())
         return fail(QStringLiteral("A folder of that name is in its place."));
-    if (!QDir().mkpath(file.absolutePath()))
+    readOnly_ = options_.readOnly || (file.exists() && !mayWrite(file));
+    if (!readOnly_ && !QDir().mkpath(file.absolutePath()))
         return fail(QStringLiteral("Its folder cannot be made."));
     disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
@@ -140,7 +158,21 @@ bool ResultsStore::connect()
         return fail(QStringLiteral("This computer has no SQLite driver for Qt."));
     }
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    QStringList connectOptions{
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs)};
+    if (readOnly_) {
+        connectOptions.append(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // SQLite reads a logged file through an index it keeps beside it. Where that cannot be
+        // made, and no log is left to read, the file is read as it stands.
+        if (!QFileInfo(file.absolutePath()).isWritable() &&
+            !QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
+            connectOptions.append(QStringLiteral("QSQLITE_OPEN_URI"));
+            db.setDatabaseName(
+                QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                QStringLiteral("?immutable=1"));
+        }
+    }
+    db.setConnectOptions(connectOptions.join(QLatin1Char(';')));
     if (!db.open()) {
         const QString reason = db.lastError().text();
         disconnect();
@@ -153,13 +185,13 @@ bool ResultsStore::prepareSchema()
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery query(db);
-    if (options_.pageLimit > 0)
+    if (options_.pageLimit > 0 && !readOnly_)
         query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(options_.pageLimit));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const QSqlError error = query.lastError();
         query = QSqlQuery();
         db = QSqlDatabase();
-        if (damaged(error))
+        if (damaged(error) && !readOnly_)
             return keepAside();
         disconnect();
         return fail(error.text());
@@ -175,6 +207,14 @@ bool ResultsStore::prepareSchema()
                                    "is.")
                         .arg(version)
                         .arg(schemaVersion));
+    }
+    if (readOnly_) {
+        query = QSqlQuery();
+        db = QSqlDatabase();
+        state_ = State::Open;
+        if (!options_.readOnly)
+            fail(onlyReadable);
+        return true;
     }
     // A write-ahead log lets a second copy of the program read and record meanwhile.
     const bool logged = query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -238,6 +278,8 @@ bool ResultsStore::transact(const std::function<QSqlError()> &work)
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!open())
             return false;
+        if (readOnly_)
+            return fail(onlyReadable);
         QSqlError error;
         {
             QSqlQuery control(QSqlDatabase::database(connection_, false));
@@ -267,22 +309,40 @@ bool ResultsStore::transact(const std::function<QSqlError()> &work)
 
 bool ResultsStore::append(const CheckRecord &record)
 {
-    return transact([this, &record] {
+    pending_.push_back(record);
+    return writePending();
+}
+
+bool ResultsStore::writePending()
+{
+    const bool written = transact([this] {
         QSqlQuery insert(QSqlDatabase::database(connection_, false));
         insert.prepare(QStringLiteral("INSERT INTO checks (%1) VALUES "
                                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                            .arg(recordColumns));
-        insert.addBindValue(record.time.toMSecsSinceEpoch());
-        insert.addBindValue(record.time.offsetFromUtc());
-        for (const QString *text :
-             {&record.test, &record.login, &record.givenMagnitudes, &record.givenDirections,
-              &record.typedMagnitude, &record.typedDirection, &record.answerMagnitude,
-              &record.answerDirection, &record.magnitudeError, &record.directionError,
-              &record.mistake})
-            insert.addBindValue(text->isNull() ? QStringLiteral("") : *text);
-        insert.exec();
-        return insert.lastError();
+        for (const CheckRecord &record : pending_) {
+            insert.bindValue(0, record.time.toMSecsSinceEpoch());
+            insert.bindValue(1, record.time.offsetFromUtc());
+            int column = 2;
+            for (const QString *text :
+                 {&record.test, &record.login, &record.givenMagnitudes, &record.givenDirections,
+                  &record.typedMagnitude, &record.typedDirection, &record.answerMagnitude,
+                  &record.answerDirection, &record.magnitudeError, &record.directionError,
+                  &record.mistake})
+                insert.bindValue(column++, text->isNull() ? QStringLiteral("") : *text);
+            if (!insert.exec())
+                return insert.lastError();
+        }
+        return QSqlError();
     });
+    if (!written)
+        return false;
+    pending_.clear();
+    // Copies the log into the file itself, without waiting for anyone: a reader of an older
+    // state (an export under way) only puts this off to a later check.
+    QSqlQuery(QSqlDatabase::database(connection_, false))
+        .exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    return true;
 }
 
 qint64 ResultsStore::count()
@@ -344,6 +404,14 @@ std::vector<CheckRecord> ResultsStore::newest(const QString &test, int limit, qi
 
 bool ResultsStore::forEach(const std::function<void(const CheckRecord &)> &visit)
 {
+    return forEachWhile([&](const CheckRecord &record) {
+        visit(record);
+        return true;
+    });
+}
+
+bool ResultsStore::forEachWhile(const std::function<bool(const CheckRecord &)> &visit)
+{
     if (!open())
         return false;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
@@ -351,18 +419,24 @@ bool ResultsStore::forEach(const std::function<void(const CheckRecord &)> &visit
     if (!query.exec(
             QStringLiteral("SELECT %1 FROM checks ORDER BY time_ms, id").arg(recordColumns)))
         return false;
-    while (query.next())
-        visit(readRecord(query));
+    while (query.next()) {
+        if (!visit(readRecord(query)))
+            return false;
+    }
     return !query.lastError().isValid();
 }
 
 bool ResultsStore::clear()
 {
-    return transact([this] {
+    const bool cleared = transact([this] {
         QSqlQuery remove(QSqlDatabase::database(connection_, false));
         remove.exec(QStringLiteral("DELETE FROM checks"));
         return remove.lastError();
     });
+    // Checks still waiting to be written go too: the student asked for none to be left.
+    if (cleared)
+        pending_.clear();
+    return cleared;
 }
 
 } // namespace quorvane

@@ -29,13 +29,19 @@ struct ResultsStoreOptions
     // The largest the file may grow, in database pages; 0 leaves it to the disk. A small limit
     // makes the database behave as on a full disk.
     int pageLimit = 0;
+    // Only reads the file, never writes to it (an export reads through a store of its own).
+    bool readOnly = false;
 };
 
 // The student's checks in an SQLite database: one row per check, written in a transaction of its
 // own on a write-ahead log, so a check survives the program being killed right after it and two
-// copies of the program can record at once. The file carries a schema version; a newer one is
-// refused, never misread. A file that is not a database, or is damaged, is kept aside under a
-// new name (never overwritten) and a fresh database started in its place.
+// copies of the program can record at once. After each check the log is copied into the file
+// itself, so the file alone, copied or left after a crash, holds every record. A check that
+// cannot be written (the file locked by another program a while) is kept and written with the
+// next one, or when the store closes, in order. The file carries a schema version; a newer one
+// is refused, never misread. A file that is not a database, or is damaged, is kept aside under a
+// new name (never overwritten) and a fresh database started in its place. A file its permissions
+// let nobody write is only read: its records are shown, but no check is added to it.
 class ResultsStore
 {
 public:
@@ -58,13 +64,21 @@ public:
     // Where a damaged file was kept; empty when none was.
     const QString &keptAside() const { return keptAside_; }
 
+    // True when every check is now recorded: this one and any kept from earlier failures.
     bool append(const CheckRecord &record);
+    // The checks kept in memory because they could not be written yet.
+    size_t unrecorded() const { return pending_.size(); }
+    // Whether the file is only read (see Options::readOnly, and the permissions above); known
+    // once it is open.
+    bool readOnly() const { return readOnly_; }
     qint64 count();
     TestSummary summary(const QString &test);
     // A test's attempts, newest first.
     std::vector<CheckRecord> newest(const QString &test, int limit, qint64 skip = 0);
     // Every record, oldest first. False when they could not all be read.
     bool forEach(const std::function<void(const CheckRecord &)> &visit);
+    // The same, until `visit` returns false; false then too.
+    bool forEachWhile(const std::function<bool(const CheckRecord &)> &visit);
     bool clear();
 
 private:
@@ -83,6 +97,7 @@ private:
     // Runs `work` in one immediate transaction; a damaged file found on the way is kept aside
     // and the work tried once more on a fresh database.
     bool transact(const std::function<QSqlError()> &work);
+    bool writePending();
 
     QString path_;
     Options options_;
@@ -90,6 +105,8 @@ private:
     State state_ = State::Closed;
     QString problem_;
     QString keptAside_;
+    bool readOnly_ = false;
+    std::vector<CheckRecord> pending_;
 };
 
 } // namespace quorvane

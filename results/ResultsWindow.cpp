@@ -1,7 +1,8 @@
 #include "results/ResultsWindow.h"
 
+#include "results/ExportFileDialog.h"
 #include "results/ResultsBook.h"
-#include "results/ResultsCsv.h"
+#include "results/ResultsExport.h"
 #include "runtime/stage/Messages.h"
 
 #include <QAbstractTableModel>
@@ -9,15 +10,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,9 +31,38 @@ namespace {
 
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// Errors further out than this are shown only as beyond it: the figure of a wild answer is all
+// digits and would crowd out the rest.
+constexpr double shownErrorLimit = 1000;
+
+std::optional<QString> beyondLimit(double error)
+{
+    if (error > shownErrorLimit)
+        return QStringLiteral("> 1000 %");
+    if (error < -shownErrorLimit)
+        return QStringLiteral("< -1000 %");
+    return std::nullopt;
+}
+
 QString percent(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'g', 6) : QStringLiteral("–");
+    if (!value)
+        return QStringLiteral("–");
+    return beyondLimit(*value).value_or(QString::number(*value, 'g', 6));
+}
+
+// The same with its percent sign, for a sentence.
+QString percentWithSign(const std::optional<double> &value)
+{
+    return value && beyondLimit(*value) ? percent(value) : percent(value) + QStringLiteral(" %");
+}
+
+// A stored error as the table of attempts shows it.
+QString shownError(const QString &stored)
+{
+    bool ok = false;
+    const double error = stored.trimmed().toDouble(&ok);
+    return ok ? beyondLimit(error).value_or(stored) : stored;
 }
 
 QString captionOf(const std::vector<SelfTestName> &tests, const QString &window)
@@ -116,9 +145,9 @@ public:
         case 6:
             return record.answerDirection;
         case 7:
-            return record.magnitudeError;
+            return shownError(record.magnitudeError);
         case 8:
-            return record.directionError;
+            return shownError(record.directionError);
         case 9:
             return record.mistake;
         case 10:
@@ -244,13 +273,7 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     connect(exit, &QAction::triggered, this, &ResultsWindow::exitRequested);
     menuActions_.append(exit);
 
-    chooseExport_ = [this] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(
-            this, QStringLiteral("Export Results"),
-            QDir(folder).filePath(QStringLiteral("quorvane-results.csv")),
-            QStringLiteral("CSV files (*.csv);;All files (*)"));
-    };
+    chooseExport_ = [this] { return ExportFileDialog::choose(this); };
     confirmClear_ = [this](const QString &question) {
         QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
                         QMessageBox::Yes | QMessageBox::No, this);
@@ -305,15 +328,24 @@ void ResultsWindow::refresh()
         }
     }
     const QString file = QDir::toNativeSeparators(store.path());
-    location_->setText(store.open()
-                           ? QStringLiteral("Your results are kept in %1").arg(file)
-                           : QStringLiteral("Your results cannot be kept in %1 now.").arg(file));
+    const bool open = store.open();
+    location_->setText(!open ? QStringLiteral("Your results cannot be kept in %1 now.").arg(file)
+                       : store.readOnly()
+                           ? QStringLiteral("Your results are read from %1, which may only be "
+                                            "read: new checks cannot be kept there.")
+                                 .arg(file)
+                           : QStringLiteral("Your results are kept in %1").arg(file));
     location_->setAccessibleName(location_->text());
     // Counting every record again would read the whole index a second time.
-    const bool any = attempts > 0;
-    export_->setEnabled(any);
-    clear_->setEnabled(any);
+    anyRecords_ = attempts > 0;
+    enableButtons();
     showChosenTest();
+}
+
+void ResultsWindow::enableButtons()
+{
+    export_->setEnabled(anyRecords_ && !exporting());
+    clear_->setEnabled(anyRecords_ && !exporting() && !book_.store().readOnly());
 }
 
 void ResultsWindow::showChosenTest()
@@ -341,18 +373,20 @@ void ResultsWindow::showChosenTest()
     direction->setName(QStringLiteral("Direction"));
     QStringList figures;
     double highest = 0;
+    // Errors beyond the shown limit are drawn at it, so the axis keeps readable figures.
+    const auto chartedAt = [](double error) { return std::min(error, shownErrorLimit); };
     qint64 number = first;
     for (const CheckRecord &record : charted) {
         const auto mag = AbsoluteError(record.magnitudeError);
         const auto dir = AbsoluteError(record.directionError);
         if (mag)
-            magnitude->append(static_cast<double>(number), *mag);
+            magnitude->append(static_cast<double>(number), chartedAt(*mag));
         if (dir)
-            direction->append(static_cast<double>(number), *dir);
-        highest = std::max({highest, mag.value_or(0), dir.value_or(0)});
-        figures.append(QStringLiteral("attempt %1: magnitude %2 %, direction %3 %")
+            direction->append(static_cast<double>(number), chartedAt(*dir));
+        highest = std::max({highest, chartedAt(mag.value_or(0)), chartedAt(dir.value_or(0))});
+        figures.append(QStringLiteral("attempt %1: magnitude %2, direction %3")
                            .arg(number)
-                           .arg(percent(mag), percent(dir)));
+                           .arg(percentWithSign(mag), percentWithSign(dir)));
         ++number;
     }
     const bool few = charted.size() <= 20;
@@ -396,15 +430,47 @@ void ResultsWindow::showChosenTest()
 
 void ResultsWindow::exportResults()
 {
+    if (exporting())
+        return;
     const QString path = chooseExport_ ? chooseExport_() : QString();
     if (path.isEmpty())
         return;
     const std::vector<SelfTestName> tests = tests_;
-    const QString failed = ExportResultsCsv(
-        book_.store(), path, [tests](const QString &window) { return captionOf(tests, window); });
-    if (!failed.isEmpty())
+    auto *job = new ResultsExport(
+        book_.store().path(), path,
+        [tests](const QString &window) { return captionOf(tests, window); }, this);
+    exportJob_ = job;
+    auto *progress = new QProgressDialog(
+        QStringLiteral("Exporting your results to\n%1").arg(QDir::toNativeSeparators(path)),
+        QStringLiteral("Cancel"), 0, 0, this);
+    progress->setObjectName(QStringLiteral("exportProgress"));
+    progress->setWindowTitle(QStringLiteral("Export Results"));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress, &QProgressDialog::canceled, job, &ResultsExport::stop);
+    connect(job, &ResultsExport::progressed, progress, [progress](qint64 written, qint64 total) {
+        const qint64 top = std::max<qint64>(total, 1);
+        const auto scaled = [top](qint64 n) { return static_cast<int>(n * 1000 / top); };
+        progress->setMaximum(1000);
+        progress->setValue(scaled(std::min(written, top)));
+    });
+    connect(job, &ResultsExport::finished, this,
+            [this, job, progress, path](const QString &failure) {
+                progress->deleteLater();
+                job->deleteLater();
+                exportJob_.clear();
+                exportEnded(path, failure);
+            });
+    enableButtons();
+    job->start();
+}
+
+void ResultsWindow::exportEnded(const QString &path, const QString &failure)
+{
+    enableButtons();
+    if (!failure.isEmpty())
         showMessage(this, QStringLiteral("Your results could not be written to\n%1\n\n%2")
-                              .arg(QDir::toNativeSeparators(path), failed));
+                              .arg(QDir::toNativeSeparators(path), failure));
 }
 
 void ResultsWindow::clearResults()

@@ -4,6 +4,7 @@
 #include "runtime/stage/ResultsLog.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -18,11 +19,13 @@ namespace quorvane {
 
 class AttemptsModel;
 class ResultsBook;
+class ResultsExport;
 
 // "My Results": for each self test the attempts, the last one's date and the medians of the
 // last five errors; a chart of the chosen test's errors over its attempts (the last 500 at most)
 // with the same figures as text for a screen reader; its attempts, newest first; where the file
-// is; and the teacher's export and the clearing of all results.
+// is; and the teacher's export and the clearing of all results. The export runs beside the
+// window, with its progress shown and a way to stop it.
 class ResultsWindow final : public QWidget, public MenuOwner
 {
     Q_OBJECT
@@ -35,7 +38,7 @@ public:
     QList<QAction *> menuActions() const override { return menuActions_; }
     QSize sizeHint() const override { return {1000, 700}; }
 
-    // Where the export goes: by default a save dialog; empty for none.
+    // Where the export goes: by default ExportFileDialog; empty for none.
     void setExportChooser(std::function<QString()> choose) { chooseExport_ = std::move(choose); }
     // Whether to clear, given the question; by default a message box that asks.
     void setClearConfirmer(std::function<bool(const QString &)> confirm)
@@ -45,14 +48,18 @@ public:
     // The self test shown in the chart and the table.
     QString chosenTest() const;
     void chooseTest(int row);
+    // Whether an export is under way.
+    bool exporting() const { return !exportJob_.isNull(); }
 
 signals:
     void exitRequested();
 
 private:
     void refresh();
+    void enableButtons();
     void showChosenTest();
     void exportResults();
+    void exportEnded(const QString &path, const QString &failure);
     void clearResults();
 
     ResultsBook &book_;
@@ -64,6 +71,8 @@ private:
     QLabel *location_ = nullptr;
     QPushButton *export_ = nullptr;
     QPushButton *clear_ = nullptr;
+    QPointer<ResultsExport> exportJob_;
+    bool anyRecords_ = false;
     QList<QAction *> menuActions_;
     std::function<QString()> chooseExport_;
     std::function<bool(const QString &)> confirmClear_;

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -24,6 +27,38 @@ struct ResultsFolder
     }
     QTemporaryDir dir;
 };
+
+// Adds `count` made-up records of one self test straight to the results file at `path`, in one
+// statement: a long history in a moment. The store makes the file first.
+inline bool fillResults(const QString &path, int count,
+                        const QString &test = QStringLiteral("frmVector3AT"))
+{
+    if (!ResultsStore(path).open())
+        return false;
+    const QString name = QStringLiteral("fill-") + path;
+    bool filled = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery fill(db);
+        filled =
+            db.open() &&
+            fill.exec(
+                QStringLiteral(
+                    "INSERT INTO checks (time_ms, utc_offset, test, login, given_magnitudes, "
+                    "given_directions, typed_magnitude, typed_direction, answer_magnitude, "
+                    "answer_direction, magnitude_error, direction_error, mistake) WITH RECURSIVE "
+                    "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT "
+                    "1767225600000 + i * 1000, 0, '%2', 'kim', '3; 4', '0; 0', i, '0', '7', '0', "
+                    "'1.5', '-2', '' FROM n")
+                    .arg(count)
+                    .arg(test));
+        if (!filled)
+            qWarning("%s", qPrintable(fill.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(name);
+    return filled;
+}
 
 // Every message box that opens while it lives is read and closed.
 class MessageCatcher
