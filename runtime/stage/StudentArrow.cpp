@@ -23,6 +23,7 @@ constexpr double labelGap = 60;       // twips between the head and its label
 constexpr double breakGap = 120;      // twips of shaft left out where a clipped arrow breaks
 constexpr double breakStroke = 260;   // twips: each of the break's two strokes
 constexpr double breakTurn = 60;      // degrees from the arrow's direction
+constexpr double labelBack = 1800;    // twips from a cut arrow's tip to the middle of its label
 const FontSpec labelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 
 QPointF along(double degrees, double length)
@@ -54,6 +55,15 @@ QString pointer(double degrees)
     const QString arrows = QStringLiteral("\u2192\u2197\u2191\u2196\u2190\u2199\u2193\u2198");
     const double turned = std::fmod(std::fmod(degrees, 360.0) + 360.0 + 22.5, 360.0);
     return arrows.at(std::clamp(int(turned / 45.0), 0, 7));
+}
+
+// The figure beside an arrow too long for the stage, its leading digits only where it is long:
+// a label across the stage would hide the very arrow it names. The description has it whole.
+QString shortFigure(double magnitude)
+{
+    constexpr int longest = 10;
+    const QString figure = NumberText(magnitude).trimmed();
+    return figure.size() <= longest ? figure : figure.left(longest - 1) + QChar(0x2026);
 }
 
 } // namespace
@@ -133,10 +143,19 @@ void StudentArrow::show(QPointF tail, double magnitude, double degrees)
             .arg(NumberText(magnitude), NumberText(degrees),
                  clipped_ ? QStringLiteral(", longer than the stage can show") : QString()));
     description_->show();
-    label_->setCaption(clipped_ ? QStringLiteral("Your answer %1 %2")
-                                      .arg(NumberText(magnitude).trimmed(), pointer(degrees))
-                                : QStringLiteral("Your answer"));
-    PlaceClearOfText(stage_, *label_, labelFont, tip_ + along(degrees, labelGap), degrees);
+    label_->setCaption(
+        clipped_ ? QStringLiteral("Your answer %1 %2").arg(shortFigure(magnitude), pointer(degrees))
+                 : QStringLiteral("Your answer"));
+    // Beyond the head there is no room at the stage's edge: a cut arrow has its label beside
+    // the shaft, short of the break, where it covers neither the break nor the heads.
+    if (clipped_) {
+        const double drawn = std::hypot(tip_.x() - tail.x(), tip_.y() - tail.y());
+        const QPointF beside = tip_ - along(degrees, std::min(drawn / 2, labelBack));
+        PlaceClearOfText(stage_, *label_, labelFont, beside + along(degrees + 90, breakStroke),
+                         degrees + 90);
+    } else {
+        PlaceClearOfText(stage_, *label_, labelFont, tip_ + along(degrees, labelGap), degrees);
+    }
     label_->show();
 }
 

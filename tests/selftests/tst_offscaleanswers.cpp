@@ -122,6 +122,8 @@ private slots:
             magnitude == QStringLiteral("25") ? QStringLiteral("25") : QStringLiteral("10000000");
         QVERIFY2(label->caption().contains(figure), qPrintable(label->caption()));
         QVERIFY(test.window->stage().rect().contains(label->geometry()));
+        // Beside the arrow, not across the stage over it.
+        QVERIFY(label->width() < test.window->stage().width() / 3);
     }
 };
 
