@@ -108,11 +108,9 @@ MainWindow::MainWindow(Services &services, std::unique_ptr<SystemInformation> sy
     // The workspace forgets the maximised child's name in the caption when a window over it
     // (help, directions) closes; named again once the workspace is done activating.
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::nameActiveChildLater);
-    // The welcome screen is the workspace's backdrop. The student chooses it to reach the main
-    // menus while a lesson runs; that must not bury the lesson behind it, out of reach.
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
         if (active != nullptr && active == subWindow(QStringLiteral("frmWelcome")))
-            active->lower();
+            showWelcomeAsBackdrop(active);
     });
 }
 
@@ -196,6 +194,19 @@ void MainWindow::bringIntoView(QMdiSubWindow *sub)
     // Open but behind the window the student clicked since, it must come to the front too.
     area_->setActiveSubWindow(sub);
     sub->raise();
+}
+
+void MainWindow::showWelcomeAsBackdrop(QMdiSubWindow *welcome)
+{
+    // The welcome screen is the workspace's backdrop. The student chooses it (or reaches it with
+    // Ctrl+Tab) for the main menus while a lesson runs; that must not bury a restored lesson
+    // behind it, out of reach. A maximised window, though, would hide it wholly while its title
+    // and menus are the ones shown: it comes in front of those.
+    welcome->raise();
+    for (QMdiSubWindow *other : area_->subWindowList(QMdiArea::StackingOrder)) {
+        if (other != welcome && other->isVisible() && !other->isMaximized())
+            other->raise();
+    }
 }
 
 QWidget *MainWindow::makeChild(const QString &name)

@@ -57,6 +57,7 @@ private:
     QPoint clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const;
     void closeChild(const QString &name);
     void bringIntoView(QMdiSubWindow *sub);
+    void showWelcomeAsBackdrop(QMdiSubWindow *welcome);
     void showMenusOf(QMdiSubWindow *active);
     void nameActiveChild();
     void nameActiveChildLater();

@@ -32,6 +32,10 @@ public:
         if (player_)
             player_->stop();
     }
+    QString silenceReason() const override
+    {
+        return failed_ ? QStringLiteral("no sound module, %1").arg(module_.error()) : QString();
+    }
 
 private:
     ProgramModule &module_;

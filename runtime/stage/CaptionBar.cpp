@@ -1,5 +1,6 @@
 #include "runtime/stage/CaptionBar.h"
 
+#include "runtime/stage/PlainToolTip.h"
 #include "runtime/stage/Twips.h"
 
 #include <QPainter>
@@ -42,6 +43,7 @@ CaptionBar::CaptionBar(QWidget *parent) : QLabel(parent)
     look.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
     look.setColor(QPalette::WindowText, colours::white);
     setPalette(look);
+    keepToolTipPlain(*this);
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
@@ -67,7 +69,45 @@ void CaptionBar::fitWindow(QSize windowSize, QSizeF designTwips)
     const int side = std::max(gap, (windowSize.width() - textWidth) / 2);
     setFont(look);
     setContentsMargins(side, gap, side, gap);
-    setFixedHeight(lines * metrics.lineSpacing() + 2 * gap);
+    const int noticeLines = notice_.isEmpty() ? 0 : 1;
+    setFixedHeight((lines + noticeLines) * metrics.lineSpacing() + 2 * gap);
+    windowSize_ = windowSize;
+    designTwips_ = designTwips;
+}
+
+QSize CaptionBar::minimumSizeHint() const
+{
+    return {0, height()};
+}
+
+QSize CaptionBar::sizeHint() const
+{
+    return {0, height()};
+}
+
+void CaptionBar::setNotice(const QString &text)
+{
+    notice_ = text;
+    setAccessibleDescription(text);
+    setToolTip(text);
+    if (windowSize_.isValid())
+        fitWindow(windowSize_, designTwips_);
+    setVisible(true);
+    update();
+}
+
+void CaptionBar::setVisible(bool visible)
+{
+    QLabel::setVisible(visible || !notice_.isEmpty());
+}
+
+QRect CaptionBar::captionArea() const
+{
+    // The notice has the strip's first line; the captions keep the lines under it.
+    QRect area = contentsRect();
+    if (!notice_.isEmpty())
+        area.setTop(area.top() + QFontMetrics(font()).lineSpacing());
+    return area;
 }
 
 QStringList CaptionBar::linesWithin(int width) const
@@ -114,7 +154,14 @@ void CaptionBar::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     const QStringList shown = shownLines();
     const QFontMetrics metrics(font());
-    const QRect area = contentsRect();
+    if (!notice_.isEmpty()) {
+        // Shortened in the middle where it must be: the reason and the file come at its end.
+        const QRect line(contentsRect().left(), contentsRect().top(), contentsRect().width(),
+                         metrics.lineSpacing());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(notice_, Qt::ElideMiddle, line.width()));
+    }
+    const QRect area = captionArea();
     int y = area.top() + (area.height() - int(shown.size()) * metrics.lineSpacing()) / 2;
     for (const QString &line : shown) {
         painter.drawText(QRect(rect().left(), y, rect().width(), metrics.lineSpacing()),

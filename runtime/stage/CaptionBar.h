@@ -24,6 +24,17 @@ public:
     // broken across lines.
     QStringList shownLines() const;
 
+    // A line above the captions that says for the rest of the window's life why no narration is
+    // heard. The strip then stays in sight between clips, one line taller.
+    void setNotice(const QString &text);
+    QString notice() const { return notice_; }
+
+    // The strip's width follows its window, never the other way round: the side margins that
+    // keep a line to its measure must not hold a window at a width it once had.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    void setVisible(bool visible) override;
+
     static constexpr int lines = 3;
     static constexpr int measure = 80; // characters a line, at the most
 
@@ -33,6 +44,11 @@ protected:
 private:
     QStringList linesWithin(int width) const;
     int textWidth() const;
+    QRect captionArea() const;
+
+    QString notice_;
+    QSize windowSize_;
+    QSizeF designTwips_;
 };
 
 } // namespace quorvane

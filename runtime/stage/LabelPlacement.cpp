@@ -37,9 +37,12 @@ void PlaceClearOfText(Stage &stage, StageLabel &label, const FontSpec &font, QPo
                       double degrees)
 {
     const QFontMetrics metrics(stageFont(font, 1 / referenceTwipsPerPixel));
-    const QSizeF size((metrics.horizontalAdvance(label.text()) + 8) * referenceTwipsPerPixel,
-                      (metrics.height() + 2) * referenceTwipsPerPixel);
     const QRectF inside(QPointF(0, 0), stage.designSize());
+    // A text wider than the stage is given the stage's width, and shown shortened there.
+    const QSizeF size(
+        std::min((metrics.horizontalAdvance(label.text()) + 8) * referenceTwipsPerPixel,
+                 inside.width()),
+        std::min((metrics.height() + 2) * referenceTwipsPerPixel, inside.height()));
     const auto placeAt = [&](double towards, int attempt) {
         const double radians = towards * std::numbers::pi / 180;
         const QPointF away(std::cos(radians), -std::sin(radians));

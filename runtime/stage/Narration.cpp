@@ -61,9 +61,26 @@ Narrator::ClipWait::~ClipWait()
     }
 }
 
+void Narrator::noteSilence(const QString &clip)
+{
+    if (silenceTold_ || !tellSilence_)
+        return;
+    QString why = player_->silenceReason();
+    const QFileInfo file(QDir(appFolder_).filePath(clip));
+    if (why.isEmpty() && !file.isFile()) {
+        why = QStringLiteral("the clip %1 is missing from %2.")
+                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+    }
+    if (why.isEmpty())
+        return;
+    silenceTold_ = true;
+    tellSilence_(QStringLiteral("Narration is off: %1").arg(why));
+}
+
 bool Narrator::ClipWait::await_ready()
 {
     narrator_.player_->play(QDir(narrator_.appFolder_).filePath(clip_));
+    narrator_.noteSilence(clip_);
     return seconds_ <= 0;
 }
 

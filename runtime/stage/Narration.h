@@ -21,6 +21,9 @@ public:
     virtual ~ClipPlayer() = default;
     virtual void play(const QString &path) = 0;
     virtual void stop() = 0;
+    // Why this player plays nothing at all (its sound module could not be loaded); empty while
+    // it can play.
+    virtual QString silenceReason() const { return {}; }
 };
 
 using ClipPlayerFactory = std::function<std::unique_ptr<ClipPlayer>()>;
@@ -54,6 +57,12 @@ public:
     ~Narrator();
 
     void setCaptionLabel(QLabel *label) { caption_ = label; }
+    // Told once, with the first clip that is not heard, that the narration is off and why:
+    // no sound module, or a clip missing from its folder.
+    void setSilenceNotice(std::function<void(const QString &)> tell)
+    {
+        tellSilence_ = std::move(tell);
+    }
     void stop();
 
     // The script of a clip ("v12.wav" -> narration/v12.txt in the application folder).
@@ -97,10 +106,14 @@ public:
     ClipPlayer &player() { return *player_; }
 
 private:
+    void noteSilence(const QString &clip);
+
     Clock &clock_;
     std::unique_ptr<ClipPlayer> player_;
     QString appFolder_;
     QLabel *caption_ = nullptr;
+    std::function<void(const QString &)> tellSilence_;
+    bool silenceTold_ = false;
 };
 
 } // namespace quorvane

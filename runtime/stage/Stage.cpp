@@ -379,9 +379,10 @@ void Stage::applyFont(const Placed &placed)
     if (placed.widget->font() != font)
         placed.widget->setFont(font);
     if (auto *label = qobject_cast<StageLabel *>(placed.widget.data())) {
-        // What is shown shortened is there whole for the pointer, as plain text.
+        // What is shown shortened is there whole for the pointer; the tip filter every placed
+        // widget has shows it as plain text.
         const bool shortened = labelTextShortened(*label, grid_);
-        label->setToolTip(shortened ? Qt::convertFromPlainText(label->text()) : QString());
+        label->setToolTip(shortened ? label->text() : QString());
     }
 }
 

@@ -27,13 +27,15 @@ QRect labelLayoutRect(const StageLabel &label)
         .translated(label.geometry().topLeft());
 }
 
-// A line with no space in it (a figure, a word) that is too wide is shortened from its end: its
-// sign and leading digits say the most.
-QString shortenedLines(const QString &text, const QFontMetrics &metrics, int width)
+// A line too wide for its label is shortened from its end (a figure's sign and leading digits say
+// the most); where the label wraps, only a line with no space in it (a figure, a word).
+QString shortenedLines(const QString &text, const QFontMetrics &metrics, int width, bool wraps)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
-        if (!line.trimmed().contains(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > width)
+        // A line that wraps breaks at its spaces; only a single word is too long for it.
+        const bool breaks = wraps && line.trimmed().contains(QLatin1Char(' '));
+        if (!breaks && metrics.horizontalAdvance(line) > width)
             line = metrics.elidedText(line.trimmed(), Qt::ElideRight, width);
     }
     return lines.join(QLatin1Char('\n'));
@@ -122,7 +124,7 @@ bool labelTextShortened(const StageLabel &label, const PixelGrid &grid)
         return false;
     }
     const int width = labelLayoutRect(label).width();
-    return shortenedLines(label.text(), metrics, width) != label.text();
+    return shortenedLines(label.text(), metrics, width, label.wordWrap()) != label.text();
 }
 
 void paintLabelText(QPainter &painter, const StageLabel &label, const QColor &beneath,
@@ -136,7 +138,8 @@ void paintLabelText(QPainter &painter, const StageLabel &label, const QColor &be
         painter.save();
         painter.setClipRect(label.geometry(), Qt::IntersectClip);
         drawHaloText(painter, box, labelFlags(label),
-                     shortenedLines(label.text(), metrics, box.width()), ink, beneath);
+                     shortenedLines(label.text(), metrics, box.width(), label.wordWrap()), ink,
+                     beneath);
         painter.restore();
         return;
     }

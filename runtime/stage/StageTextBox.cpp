@@ -11,10 +11,28 @@ StageTextBox::StageTextBox(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         setToolTip(text);
-        setAccessibleDescription(text);
+        describe();
         if (!hasFocus())
             showStart();
     });
+}
+
+void StageTextBox::setLongest(int characters)
+{
+    setMaxLength(characters);
+    describe();
+}
+
+void StageTextBox::describe()
+{
+    // QLineEdit's own limit is no limit a student would meet.
+    constexpr int unlimited = 32767;
+    if (maxLength() >= unlimited) {
+        setAccessibleDescription(text());
+        return;
+    }
+    const QString limit = QStringLiteral("Takes up to %1 characters").arg(maxLength());
+    setAccessibleDescription(text().isEmpty() ? limit : text() + QStringLiteral(". ") + limit);
 }
 
 void StageTextBox::changeEvent(QEvent *event)

@@ -18,6 +18,9 @@ public:
     // digits and an ellipsis, while the box is not being typed into.
     bool shortened() const;
 
+    // Takes no more than `characters`, and tells assistive technology so.
+    void setLongest(int characters);
+
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +30,7 @@ private:
     void showStart();
     QRect textRoom() const;
     void followTypeability();
+    void describe();
 };
 
 } // namespace quorvane

@@ -41,6 +41,7 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     captionBar_->fitWindow((designTwips / referenceTwipsPerPixel).toSize(), designTwips);
     layout->addWidget(captionBar_);
     narrator_.setCaptionLabel(captionBar_);
+    narrator_.setSilenceNotice([this](const QString &notice) { captionBar_->setNotice(notice); });
 }
 
 void StageWindow::resizeEvent(QResizeEvent *event)

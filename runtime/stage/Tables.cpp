@@ -1,6 +1,7 @@
 #include "runtime/stage/Tables.h"
 
 #include "runtime/stage/FeedbackLine.h"
+#include "runtime/stage/StageTextBox.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -139,6 +140,15 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
             QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber), boxes[index].first,
             QString::fromLatin1(boxes[index].second), figureFont);
     }
+    // No answer needs more; a box taking thousands would measure them all again at every key.
+    constexpr int longestAnswer = 64;
+    for (QLineEdit *box : {measuredMag(), measuredAngle()}) {
+        if (auto *typed = qobject_cast<StageTextBox *>(box))
+            typed->setLongest(longestAnswer);
+    }
+    // The program's figures: greyed while they do not apply, and never written from outside.
+    for (std::size_t index = 2; index < boxes_.size(); ++index)
+        boxes_[index]->setReadOnly(true);
 }
 
 void AnswerTable::clear()

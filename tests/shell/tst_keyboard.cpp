@@ -253,6 +253,48 @@ private slots:
         QVERIFY(program->area()->activeSubWindow()->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // The child Ctrl+Tab makes active is the one shown in front, with its title and menus,
+    // whichever windows are open.
+    void ctrlTabActivatesTheWindowInFront_data()
+    {
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("a self test") << QStringList{"mnuSameT"};
+        QTest::newRow("a lesson, then a self test") << QStringList{"mnuSame", "mnuOppT"};
+        QTest::newRow("the lab, then a self test") << QStringList{"mnuLab", "mnuGenT"};
+        QTest::newRow("two self tests") << QStringList{"mnuparallelT", "mnuManyT"};
+    }
+    void ctrlTabActivatesTheWindowInFront()
+    {
+        QFETCH(QStringList, opened);
+        for (const QString &item : opened)
+            program->choose(item);
+        KeyboardUser user{*program};
+        const auto inFront = [this] {
+            QMdiSubWindow *front = nullptr;
+            for (QMdiSubWindow *sub : program->area()->subWindowList(QMdiArea::StackingOrder)) {
+                if (sub->isVisible())
+                    front = sub;
+            }
+            return front;
+        };
+        // Round every open window and back.
+        for (qsizetype press = 0; press <= opened.size(); ++press) {
+            QMdiSubWindow *before = program->area()->activeSubWindow();
+            user.key(Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_VERIFY(program->area()->activeSubWindow() != before);
+            QMdiSubWindow *active = program->area()->activeSubWindow();
+            QCOMPARE(inFront(), active);
+            QTRY_COMPARE(
+                program->main->windowTitle(),
+                QStringLiteral("%1 - [%2]").arg(applicationTitle(), active->windowTitle()));
+            const auto *owner = dynamic_cast<const MenuOwner *>(active->widget());
+            if (owner && !owner->menuActions().isEmpty())
+                QCOMPARE(program->main->menuBar()->actions(), owner->menuActions());
+            else
+                QVERIFY(program->menuBarItem(QStringLiteral("Self Test")) != nullptr);
+        }
+    }
+
     void everySelfTestIsCompletedWithKeysAlone_data()
     {
         QTest::addColumn<QString>("item");

@@ -500,6 +500,55 @@ private slots:
         QVERIFY(program.area()->viewport()->rect().contains(sub->geometry()));
     }
 
+    // A window follows the main window back from a great width: laid out for the new size,
+    // every button of it inside the main window.
+    void aChildFollowsTheMainWindowBackFromAGreatWidth_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("wide");
+        QTest::newRow("self test, 3400 wide") << "mnuSameT"
+                                              << "frmVector3AT" << QSize(3400, 1900);
+        QTest::newRow("self test, 2560 wide") << "mnuGenT"
+                                              << "frmVector2AT" << QSize(2560, 1440);
+        QTest::newRow("lab, 3400 wide") << "mnuLab"
+                                        << "frmVectorLab" << QSize(3400, 1900);
+        QTest::newRow("lab, 2560 wide") << "mnuLab"
+                                        << "frmVectorLab" << QSize(2560, 1440);
+    }
+    void aChildFollowsTheMainWindowBackFromAGreatWidth()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QSize, wide);
+        ProgramDriver program;
+        program.choose(item);
+        QWidget *child = program.window(window);
+        QVERIFY(child != nullptr);
+        program.main->showNormal();
+        QTRY_VERIFY(!program.main->isMaximized());
+        QTest::qWait(20);
+        program.main->resize(wide);
+        QTRY_COMPARE(program.main->size(), wide);
+        QTRY_VERIFY2(child->width() > wide.width() / 2,
+                     qPrintable(QString::number(child->width())));
+        const QSize usual(1000, 740);
+        program.main->resize(usual);
+        QTRY_COMPARE(program.main->size(), usual);
+        const QRect inside = program.main->rect();
+        const auto outside = [&] {
+            QStringList names;
+            for (const QPushButton *button : child->findChildren<QPushButton *>()) {
+                const QRect place(button->mapTo(program.main.get(), QPoint()), button->size());
+                if (button->isVisible() && !inside.contains(place))
+                    names.append(button->objectName());
+            }
+            return names;
+        };
+        QTRY_COMPARE(outside(), QStringList());
+        QVERIFY(child->width() <= usual.width());
+    }
+
     void theWelcomeScreenStaysBehindWhenChosen()
     {
         ProgramDriver program;

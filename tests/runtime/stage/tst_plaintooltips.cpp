@@ -84,6 +84,31 @@ private slots:
         QCOMPARE(shownTip(), text);
     }
 
+    // A label too narrow for its text shows it shortened, and whole in its tip: the whole text,
+    // exactly as it stands, not the markup of it.
+    void aShortenedLabelsTipIsItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup and ampersand") << "<b>x</b> & y";
+        QTest::newRow("entity") << "3 &lt; 4";
+        QTest::newRow("long figure") << "-123456789012345678901234567890";
+    }
+    void aShortenedLabelsTipIsItsText()
+    {
+        QFETCH(QString, text);
+        Stage stage({3000, 2000}, Qt::white);
+        // On one line, as the student's answer beside its arrow.
+        StageLabel *label = stage.addLabel(QStringLiteral("Label1"), {120, 720, 600, 300}, text);
+        label->setWordWrap(false);
+        stage.refit(label);
+        stage.resize(200, 133);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QVERIFY(!label->toolTip().isEmpty());
+        hover(label);
+        QCOMPARE(shownTip(), text);
+    }
+
     // No label of any window guesses whether its text is markup: whatever a file or the
     // program puts there is shown as it stands.
     void everyLabelIsPlainText_data()

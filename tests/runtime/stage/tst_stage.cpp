@@ -6,8 +6,11 @@
 #include "runtime/stage/Stage.h"
 #include "runtime/stage/StageText.h"
 #include "runtime/stage/StageTextBox.h"
+#include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
 #include "runtime/stage/ValueScale.h"
+#include "shell/ProgramModules.h"
+#include "shell/WindowCatalog.h"
 #include "sound/SoundEffectPlayer.h"
 #include "support/TestServices.h"
 
@@ -427,10 +430,10 @@ private slots:
         QVERIFY(labelTextShortened(*column, stage.grid()));
         QVERIFY(column->toolTip().contains(figure));
         QVERIFY(column->text().contains(figure));
-        // Plain text: markup in it would be shown as written.
+        // The text as it stands: the tip shows it as plain text, markup and all.
         table.magnitudes()->setCaption(
             tableColumn("Magnitude", "(Relative)", {"<b>" + figure + "</b>", "4", " "}));
-        QVERIFY(column->toolTip().contains("&lt;b&gt;"));
+        QVERIFY(column->toolTip().contains("<b>" + figure + "</b>"));
     }
 
     void tableColumnText()
@@ -470,6 +473,172 @@ private slots:
         QVERIFY(answers.answerMag()->isEnabled() && answers.angleError()->isEnabled());
         answers.clear();
         QVERIFY(answers.measuredMag()->text().isEmpty());
+    }
+
+    // The program's own figures (Answer, % Error) can be written by nobody, and a greyed
+    // student's box neither: assistive technology is refused as the keyboard is.
+    void lockedBoxesRefuseWritingThroughAccessibility_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("inputEnabled");
+        QTest::addColumn<bool>("resultsEnabled");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("answer, greyed") << 3 << true << false << false;
+        QTest::newRow("% error, greyed") << 6 << true << false << false;
+        QTest::newRow("answer, shown") << 4 << false << true << false;
+        QTest::newRow("% error, shown") << 5 << false << true << false;
+        QTest::newRow("student's box, locked") << 1 << false << true << false;
+        QTest::newRow("student's box, open") << 2 << true << false << true;
+    }
+    void lockedBoxesRefuseWritingThroughAccessibility()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, inputEnabled);
+        QFETCH(bool, resultsEnabled);
+        QFETCH(bool, writable);
+        Stage stage({11880, 7785}, colours::peach);
+        AnswerTable answers(stage, answerLayout);
+        stage.show();
+        answers.setInputEnabled(inputEnabled);
+        answers.setResultsEnabled(resultsEnabled);
+        auto *box = stage.findChild<QLineEdit *>(QString("Text%1").arg(number));
+        box->setText("12");
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(seen != nullptr);
+        QCOMPARE(seen->text(QAccessible::Value), QString("12"));
+        QCOMPARE(seen->state().readOnly, !writable);
+        QCOMPARE(seen->state().editable, writable);
+        QAccessibleEditableTextInterface *editable = seen->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->insertText(0, "9");
+        editable->replaceText(0, 1, "0 %");
+        editable->deleteText(0, 1);
+        seen->setText(QAccessible::Value, "0 %");
+        QCOMPARE(box->text(), writable ? QString("0 %") : QString("12"));
+        // Reading is as ever.
+        QCOMPARE(seen->textInterface()->text(0, 2), box->text().left(2));
+        QCOMPARE(seen->textInterface()->characterCount(), int(box->text().size()));
+    }
+
+    // A student's box takes what any answer needs and no more, and says so.
+    void answerBoxesTakeSixtyFourCharacters_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("magnitude") << 1;
+        QTest::newRow("angle") << 2;
+    }
+    void answerBoxesTakeSixtyFourCharacters()
+    {
+        QFETCH(int, number);
+        Stage stage({11880, 7785}, colours::peach);
+        AnswerTable answers(stage, answerLayout);
+        stage.show();
+        auto *box = stage.findChild<QLineEdit *>(QString("Text%1").arg(number));
+        QVERIFY(box->accessibleDescription().contains("64 characters"));
+        box->setFocus();
+        QTest::keyClicks(box, QString(100, QLatin1Char('7')));
+        QCOMPARE(box->text(), QString(64, QLatin1Char('7')));
+        QVERIFY(box->accessibleDescription().contains("64 characters"));
+        QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, QString(80, '1'));
+        QCOMPARE(box->text(), QString(64, QLatin1Char('1')));
+        // The figures the program writes are not cut.
+        answers.answerMag()->setText(QString(100, QLatin1Char('5')));
+        QCOMPARE(answers.answerMag()->text().size(), 100);
+    }
+
+    // Without sound, or without a clip's file, the window says once why nothing is heard,
+    // however many clips follow.
+    void silentNarrationIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("soundModule");
+        QTest::addColumn<bool>("clipFile");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no sound module") << false << true << "Narration is off: no sound module";
+        QTest::newRow("missing clip") << true << false << "Narration is off: the clip v16.wav";
+        QTest::newRow("neither") << false << false << "Narration is off: no sound module";
+        QTest::newRow("both there") << true << true << "";
+    }
+    void silentNarrationIsToldOnce()
+    {
+        QFETCH(bool, soundModule);
+        QFETCH(bool, clipFile);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        if (clipFile) {
+            for (const char *clip : {"v16.wav", "v17.wav"}) {
+                QFile file(folder.filePath(clip));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        VirtualClock clock;
+        std::vector<PlayedClip> played;
+        // The program's own player, with no sound module in the folder it loads modules from.
+        ProgramModules modules(folder.path());
+        std::unique_ptr<ClipPlayer> player = std::make_unique<RecordingPlayer>(played, clock);
+        if (!soundModule)
+            player = modules.makeClipPlayer();
+        Narrator narrator(clock, std::move(player), folder.path());
+        QStringList notices;
+        narrator.setSilenceNotice([&](const QString &notice) { notices.append(notice); });
+        LessonState state;
+        const auto body = [&]() -> Task {
+            co_await narrator.PlayClip(state, "v16.wav", 2);
+            co_await narrator.PlayClip(state, "v17.wav", 2);
+            co_await narrator.PlayClip(state, "v16.wav", 2);
+        };
+        Task run = body();
+        run.start();
+        clock.advance(6);
+        QVERIFY(run.done());
+        if (told.isEmpty()) {
+            QVERIFY(notices.isEmpty());
+            return;
+        }
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.front().startsWith(told), qPrintable(notices.front()));
+        if (!soundModule)
+            QVERIFY(notices.front().contains("quorvane-sound.so"));
+        else
+            QVERIFY(notices.front().contains(QDir::toNativeSeparators(folder.path())));
+    }
+
+    // In a lesson the notice stands above the captions in the caption strip, in sight between
+    // clips too, and the strip keeps its captions.
+    void aLessonShowsWhyItIsSilent_data()
+    {
+        QTest::addColumn<bool>("soundModule");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no sound module") << false << "Narration is off: no sound module";
+        QTest::newRow("missing clip") << true << "Narration is off: the clip v";
+    }
+    void aLessonShowsWhyItIsSilent()
+    {
+        QFETCH(bool, soundModule);
+        QFETCH(QString, told);
+        QTemporaryDir folder; // no clips in it
+        testing::TestServices services;
+        services.services.appFolder = folder.path();
+        ProgramModules modules(folder.path());
+        if (!soundModule)
+            services.services.makePlayer = [&modules] { return modules.makeClipPlayer(); };
+        std::unique_ptr<QWidget> lesson(makeStageWindow("frmVector3A", services.services));
+        lesson->resize(1000, 740);
+        lesson->show();
+        auto *bar = lesson->findChild<CaptionBar *>();
+        const int height = bar->height();
+        QVERIFY(bar->notice().isEmpty());
+        lesson->findChild<QPushButton *>("Command6")->click();
+        const auto running = [&] { return static_cast<StageWindow *>(lesson.get())->running(); };
+        while (running() && bar->notice().isEmpty())
+            services.clock.advance(0.1);
+        QVERIFY2(bar->notice().startsWith(told), qPrintable(bar->notice()));
+        QVERIFY(bar->height() > height);
+        QCOMPARE(bar->accessibleDescription(), bar->notice());
+        const QString first = bar->notice();
+        while (running())
+            services.clock.advance(0.5);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->notice(), first);
     }
 
     void captionCountsDownAndClears()
