@@ -23,6 +23,8 @@ namespace {
 constexpr QSizeF design{11880, 7785};
 // Heads and tails stay clear of the stage's edges and of the row of buttons along its top.
 constexpr QRectF room{120, 720, 11640, 6945};
+// Where the column of controls down the right side starts.
+constexpr double controlColumn = 8880;
 constexpr QSizeF targetLabelSize{2160, 330};
 
 // A change of arrangement slides the arrows this long, in milliseconds.
@@ -64,7 +66,8 @@ QString hintText(int step)
 }
 
 // Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{8880, 1980, 2880, 330}, {8880, 2400, 2760, 1140}};
+const ComponentsLayout componentsPlace{{controlColumn, 1980, 2880, 330},
+                                       {controlColumn, 2400, 2760, 1140}};
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
@@ -227,7 +230,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     for (std::size_t which = 0; which < displays.size(); ++which) {
         auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
         option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {8880, 840 + 360 * double(which), 2880, 330});
+        stage().place(option, {controlColumn, 840 + 360 * double(which), 2880, 330});
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -242,7 +245,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    inspector_ = new LabInspector(stage(), 8880, 3660, this);
+    inspector_ = new LabInspector(stage(), controlColumn, 3660, this);
     connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
     connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
     connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
@@ -258,7 +261,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     showHints_ = new QCheckBox(QStringLiteral("Show hints"));
     showHints_->setObjectName(QStringLiteral("chkHints"));
     showHints_->setChecked(true);
-    stage().place(showHints_, {8880, 7320, 2880, 330});
+    stage().place(showHints_, {controlColumn, 7320, 2880, 330});
     connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
 
     slide_ = new QVariantAnimation(this);
