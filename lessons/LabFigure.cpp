@@ -74,9 +74,38 @@ QPointF labTip(QPointF tail, Polar value)
     return tail + QPointF(clean(length * std::cos(radians)), clean(-length * std::sin(radians)));
 }
 
-LabFigure::LabFigure(QPointF origin, QRectF room) : origin_(origin), room_(room)
+Polar LabVector::drawn() const
+{
+    return negated ? Polar{value.magnitude, normalDegrees(value.degrees + 180)} : value;
+}
+
+QString LabVector::name() const
+{
+    return negated ? QStringLiteral("\u2212") + colourName : colourName;
+}
+
+LabFigure::LabFigure(QPointF origin, QRectF room) : home_(origin), origin_(origin), room_(room)
 {
     add();
+}
+
+void LabFigure::reset()
+{
+    vectors_.clear();
+    origin_ = home_;
+    display_ = SumDisplay::HeadToTail;
+    add();
+}
+
+bool LabFigure::setNegated(int index, bool negated)
+{
+    std::vector<LabVector> changed = vectors_;
+    LabVector &vector = changed.at(std::size_t(index));
+    if (vector.negated == negated || vector.fixed)
+        return false;
+    vector.negated = negated;
+    arrange(changed, display_, origin_);
+    return take(std::move(changed));
 }
 
 QColor LabFigure::colourOf(int index)
@@ -88,14 +117,14 @@ Polar LabFigure::sum() const
 {
     std::vector<Polar> values;
     for (const LabVector &vector : vectors_)
-        values.push_back(vector.value);
+        values.push_back(vector.drawn());
     return SumOf(values);
 }
 
 QPointF LabFigure::tip(int index) const
 {
     const LabVector &vector = vectors_.at(std::size_t(index));
-    return labTip(vector.tail, vector.value);
+    return labTip(vector.tail, vector.drawn());
 }
 
 QPointF LabFigure::sumTip() const
@@ -108,15 +137,16 @@ bool LabFigure::inRoom(QPointF point) const
     return room_.contains(point);
 }
 
-bool LabFigure::fits(const std::vector<LabVector> &vectors) const
+bool LabFigure::fits(const std::vector<LabVector> &vectors, QPointF origin) const
 {
-    QPointF chained = origin_;
+    QPointF chained = origin;
     for (const LabVector &vector : vectors) {
         if (vector.value.magnitude < 0 || vector.value.magnitude > longest)
             return false;
-        chained = labTip(chained, vector.value);
-        if (!inRoom(vector.tail) || !inRoom(labTip(vector.tail, vector.value)) ||
-            !inRoom(chained) || !inRoom(labTip(origin_, vector.value)))
+        const Polar drawn = vector.drawn();
+        chained = labTip(chained, drawn);
+        if (!inRoom(vector.tail) || !inRoom(labTip(vector.tail, drawn)) || !inRoom(chained) ||
+            !inRoom(labTip(origin, drawn)))
             return false;
     }
     return true;
@@ -128,15 +158,21 @@ void LabFigure::arrange(std::vector<LabVector> &vectors, SumDisplay display, QPo
     for (LabVector &vector : vectors) {
         vector.tail = tail;
         if (display == SumDisplay::HeadToTail)
-            tail = labTip(tail, vector.value);
+            tail = labTip(tail, vector.drawn());
     }
 }
 
 bool LabFigure::take(std::vector<LabVector> vectors)
 {
-    if (!fits(vectors))
+    return take(std::move(vectors), origin_);
+}
+
+bool LabFigure::take(std::vector<LabVector> vectors, QPointF origin)
+{
+    if (!fits(vectors, origin))
         return false;
     vectors_ = std::move(vectors);
+    origin_ = origin;
     return true;
 }
 
@@ -187,14 +223,24 @@ bool LabFigure::remove()
     return true;
 }
 
+bool LabFigure::setFixed(int index, bool fixed)
+{
+    LabVector &vector = vectors_.at(std::size_t(index));
+    const bool changed = vector.fixed != fixed;
+    vector.fixed = fixed;
+    return changed;
+}
+
 bool LabFigure::setValue(int index, Polar value)
 {
     std::vector<LabVector> changed = vectors_;
     LabVector &vector = changed.at(std::size_t(index));
-    const QPointF tipBefore = labTip(vector.tail, vector.value);
+    if (vector.fixed)
+        return false;
+    const QPointF tipBefore = labTip(vector.tail, vector.drawn());
     vector.value = {value.magnitude, normalDegrees(value.degrees)};
     if (display_ == SumDisplay::HeadToTail) {
-        const QPointF shift = labTip(vector.tail, vector.value) - tipBefore;
+        const QPointF shift = labTip(vector.tail, vector.drawn()) - tipBefore;
         for (std::size_t later = std::size_t(index) + 1; later < changed.size(); ++later)
             changed[later].tail += shift;
     }
@@ -203,17 +249,23 @@ bool LabFigure::setValue(int index, Polar value)
 
 bool LabFigure::moveTail(int index, QPointF tail)
 {
+    const QPointF shift = tail - vectors_.at(std::size_t(index)).tail;
+    if (shift.isNull())
+        return false;
     std::vector<LabVector> moved = vectors_;
-    moved.at(std::size_t(index)).tail = tail;
-    return take(std::move(moved));
+    for (LabVector &vector : moved)
+        vector.tail += shift;
+    return take(std::move(moved), origin_ + shift);
 }
 
 bool LabFigure::reachFor(int index, QPointF pointer, bool free)
 {
-    const QPointF tail = vectors_.at(std::size_t(index)).tail;
-    const QPointF towards = pointer - tail;
+    const LabVector &vector = vectors_.at(std::size_t(index));
+    const QPointF towards = pointer - vector.tail;
     const double length = std::hypot(towards.x(), towards.y()) / twipsPerUnit;
-    const Polar current = vectors_.at(std::size_t(index)).value;
+    // The head the student holds is the drawn one: a negated vector keeps the opposite value.
+    const Polar current = vector.drawn();
+    const double turn = vector.negated ? 180 : 0;
     // A pointer on the tail itself gives no direction: the vector keeps its own.
     const double degrees = length > 0
                                ? std::atan2(-towards.y(), towards.x()) * 180 / std::numbers::pi
@@ -224,7 +276,7 @@ bool LabFigure::reachFor(int index, QPointF pointer, bool free)
         return false;
     for (double magnitude = wanted.magnitude; magnitude >= 0;
          magnitude = roundTo(magnitude - step, step)) {
-        if (setValue(index, {magnitude, wanted.degrees}))
+        if (setValue(index, {magnitude, wanted.degrees + turn}))
             return true;
     }
     return false;
@@ -235,8 +287,8 @@ bool LabFigure::dragTail(int index, QPointF tail, bool free)
     QPointF placed = tail;
     if (!free) {
         const double grid = twipsPerUnit * magnitudeStep;
-        const QPointF fromOrigin = tail - origin_;
-        placed = origin_ + QPointF(roundTo(fromOrigin.x(), grid), roundTo(fromOrigin.y(), grid));
+        const QPointF fromHome = tail - home_;
+        placed = home_ + QPointF(roundTo(fromHome.x(), grid), roundTo(fromHome.y(), grid));
     }
     if (placed == vectors_.at(std::size_t(index)).tail)
         return false;

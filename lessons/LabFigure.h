@@ -18,12 +18,21 @@ enum class SumDisplay
     TailsTogether  // every tail on the origin, no resultant drawn
 };
 
-// One of the lab's vectors: its colour, its value and where its tail stands, in twips.
+// One of the lab's vectors: its colour, its value and where its tail stands, in twips. A
+// negated vector takes part as its negative: the same length, turned half a turn.
 struct LabVector
 {
     QString colourName;
     Polar value;
     QPointF tail;
+    bool negated = false;
+    // Set by a challenge round: neither its value nor its sign can be changed.
+    bool fixed = false;
+
+    // The vector as it is drawn and added.
+    Polar drawn() const;
+    // "Blue", or "\u2212Blue" when negated.
+    QString name() const;
 };
 
 // The figures the lab shows, to two decimals: "-0.00" never appears.
@@ -48,9 +57,11 @@ public:
     static constexpr int mostVectors = 3;
     static constexpr double longest = 20; // the end of the value scale
 
-    // `room` is where heads and tails may stand, in twips.
+    // `room` is where heads and tails may stand, in twips; `origin` is where the figure starts
+    // and where a reset brings it back.
     LabFigure(QPointF origin, QRectF room);
 
+    // Where the arrangement starts: the first tail, and the resultant's tail.
     QPointF origin() const { return origin_; }
     const std::vector<LabVector> &vectors() const { return vectors_; }
     int count() const { return int(vectors_.size()); }
@@ -70,26 +81,35 @@ public:
 
     // Each returns whether the change was made.
     bool setDisplay(SumDisplay display);
+    // Back to the figure the lab opens with: Green alone, head to tail, at the first origin.
+    void reset();
+    // Whether the vector at `index` takes part as its negative.
+    bool setNegated(int index, bool negated);
+    bool setFixed(int index, bool fixed);
     bool add();
     bool remove();
-    // A new value for one vector, its tail kept. Shown head to tail, the vectors after it move
-    // with its head, so the chain stays closed.
+    // A new value for one vector, its tail kept; refused for a fixed vector. Shown head to tail,
+    // the vectors after it move with its head, so the chain stays closed.
     bool setValue(int index, Polar value);
-    // The vector moved without turning: only its tail changes, the sum stays as it was.
+    // The whole arrangement moved without turning, so that the vector at `index` has its tail
+    // at `tail`: every tail and the origin move alike, and the sum stays as it was.
     bool moveTail(int index, QPointF tail);
     // The head dragged to `pointer`: the snapped value towards it, shortened by snap steps where
     // the full length would leave the stage.
     bool reachFor(int index, QPointF pointer, bool free);
-    // The vector's tail brought to `tail`, snapped to half units from the origin unless `free`.
+    // The vector's tail brought to `tail`, snapped to half units from the first origin unless
+    // `free`; the arrangement moves with it.
     bool dragTail(int index, QPointF tail, bool free);
 
 private:
-    bool fits(const std::vector<LabVector> &vectors) const;
+    bool fits(const std::vector<LabVector> &vectors, QPointF origin) const;
     bool inRoom(QPointF point) const;
     // The tails of `display`'s arrangement for the vectors' values.
     static void arrange(std::vector<LabVector> &vectors, SumDisplay display, QPointF origin);
     bool take(std::vector<LabVector> vectors);
+    bool take(std::vector<LabVector> vectors, QPointF origin);
 
+    QPointF home_;
     QPointF origin_;
     QRectF room_;
     std::vector<LabVector> vectors_;

@@ -66,6 +66,7 @@ void LabPointer::mousePressEvent(QMouseEvent *event)
         return;
     }
     drag_ = Drag{*hit, toTwips(event->position()), figure_.vectors()[std::size_t(hit->index)].tail};
+    lastPart_ = hit->part;
     setCursor(Qt::ClosedHandCursor);
     emit grabbed(hit->index);
     event->accept();

@@ -33,6 +33,8 @@ public:
     // The vector part at a point of this widget, the heads before the shafts and the vectors
     // drawn on top before those beneath.
     std::optional<Hit> hitAt(QPointF pixels) const;
+    // The part taken hold of by the last press that took hold of one.
+    Part lastPart() const { return lastPart_; }
 
 signals:
     void grabbed(int index);
@@ -61,6 +63,7 @@ private:
     Stage &stage_;
     LabFigure &figure_;
     std::optional<Drag> drag_;
+    Part lastPart_ = Part::Head;
 };
 
 } // namespace quorvane

@@ -75,6 +75,7 @@ void VectorHandle::paintEvent(QPaintEvent *)
 
 void VectorHandle::focusInEvent(QFocusEvent *event)
 {
+    emit selected();
     update();
     QWidget::focusInEvent(event);
 }

@@ -25,6 +25,8 @@ signals:
     void stepRequested(int index, double magnitudeStep, double degreeStep);
     // The new description went to the screen reader (the same moment, seen from inside).
     void announced(const QString &description);
+    // The keyboard came to this vector.
+    void selected();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,6 @@
 #include "lessons/VectorLab.h"
 
+#include "lessons/LabInspector.h"
 #include "lessons/LabPointer.h"
 #include "lessons/MultipleVectorsScene.h"
 #include "lessons/VectorHandle.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,11 +23,51 @@ namespace {
 constexpr QSizeF design{11880, 7785};
 // Heads and tails stay clear of the stage's edges and of the row of buttons along its top.
 constexpr QRectF room{120, 720, 11640, 6945};
-constexpr double targetLargest = 10;
-constexpr int targetDraws = 100;
+// Where the column of controls down the right side starts.
+constexpr double controlColumn = 8880;
+constexpr QSizeF targetLabelSize{2160, 330};
+
+// A change of arrangement slides the arrows this long, in milliseconds.
+constexpr int slideTime = 300;
+
+// What the hint line suggests, in order; each is passed once the student has done it.
+enum HintStep
+{
+    HintHead,
+    HintShaft,
+    HintAdd,
+    HintMode,
+    HintType,
+    HintNegate,
+    HintChallenge,
+    HintsDone
+};
+
+QString hintText(int step)
+{
+    switch (step) {
+    case HintHead:
+        return QStringLiteral("Try: drag Green's pink head to turn and stretch it.");
+    case HintShaft:
+        return QStringLiteral("Try: drag a shaft to move the vectors. Hold Shift for fine steps.");
+    case HintAdd:
+        return QStringLiteral("Try: press Add vector, and watch the red resultant.");
+    case HintMode:
+        return QStringLiteral("Try: choose Parallelogram or Tails together on the right.");
+    case HintType:
+        return QStringLiteral("Try: type a magnitude and a direction, then press Enter.");
+    case HintNegate:
+        return QStringLiteral("Try: tick Negative to subtract the selected vector.");
+    case HintChallenge:
+        return QStringLiteral("Try: press Challenge and reach the target.");
+    default:
+        return QStringLiteral("Press Reset to start again.");
+    }
+}
 
 // Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{8880, 1980, 2880, 330}, {8880, 2400, 2760, 1140}};
+const ComponentsLayout componentsPlace{{controlColumn, 1980, 2880, 330},
+                                       {controlColumn, 2400, 2760, 1140}};
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
@@ -84,7 +126,7 @@ QString tableFigure(double value)
 bool same(const LabVector &a, const LabVector &b)
 {
     return a.tail == b.tail && a.value.magnitude == b.value.magnitude &&
-           a.value.degrees == b.value.degrees;
+           a.value.degrees == b.value.degrees && a.negated == b.negated;
 }
 
 } // namespace
@@ -121,7 +163,17 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     for (int index = 0; index < LabFigure::mostVectors; ++index) {
         const auto [shaft, head] = lines[std::size_t(index)];
         arrows_[std::size_t(index)] = addArrow(shaft, head, LabFigure::colourOf(index));
+        negatives_[std::size_t(index)] =
+            Arrow(stage().addLine(QStringLiteral("NegativeShaft"), index,
+                                  arrowLine(LabFigure::colourOf(index), Qt::DashLine)),
+                  stage().addLine(QStringLiteral("NegativeHead"), index,
+                                  arrowLine(colours::magenta, Qt::DashLine)));
     }
+    // The target lies beneath everything the student moves: a faint outline to aim at.
+    targetArrow_ = Arrow(
+        stage().addLine(QStringLiteral("TargetShaft"), 0, arrowLine(colours::grey, Qt::DotLine)),
+        stage().addLine(QStringLiteral("TargetHead"), 0, arrowLine(colours::grey, Qt::DotLine)));
+    targetArrow_.hide();
 
     // Over the drawing, beneath every control: so the buttons still take their clicks.
     pointer_ = new LabPointer(stage(), figure_);
@@ -133,25 +185,40 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         connect(handle, &VectorHandle::stepRequested, this, &VectorLab::step);
         handles_[std::size_t(index)] = handle;
     }
-    connect(pointer_, &LabPointer::grabbed, this,
-            [this](int index) { handle(index)->setFocus(Qt::MouseFocusReason); });
-    connect(pointer_, &LabPointer::moved, this, [this] { refresh(); });
+    connect(pointer_, &LabPointer::grabbed, this, [this](int index) {
+        handle(index)->setFocus(Qt::MouseFocusReason);
+        select(index);
+        draggedSinceGrab_ = false;
+    });
+    connect(pointer_, &LabPointer::moved, this, [this] {
+        draggedSinceGrab_ = true;
+        refresh();
+    });
+    connect(pointer_, &LabPointer::released, this, [this](int) {
+        if (draggedSinceGrab_)
+            moved(pointer_->lastPart() == LabPointer::Part::Head ? HintHead : HintShaft);
+    });
     connect(pointer_, &LabPointer::resized, this, [this] { placeHandles(); });
 
     add_ = stage().addButton(QStringLiteral("cmdAdd"), {240, 120, 1455, 495}, "Add vector");
     remove_ =
         stage().addButton(QStringLiteral("cmdRemove"), {1800, 120, 1575, 495}, "Remove vector");
-    auto *challenge =
+    challengeButton_ =
         stage().addButton(QStringLiteral("cmdChallenge"), {8640, 120, 1335, 495}, "Challenge");
+    auto *resetButton =
+        stage().addButton(QStringLiteral("cmdReset"), {10080, 120, 1335, 495}, "Reset");
+    connect(resetButton, &QPushButton::clicked, this, &VectorLab::reset);
     connect(add_, &QPushButton::clicked, this, [this] {
-        if (figure_.add())
+        if (figure_.add()) {
             refresh();
+            moved(HintAdd);
+        }
     });
     connect(remove_, &QPushButton::clicked, this, [this] {
         if (figure_.remove())
             refresh();
     });
-    connect(challenge, &QPushButton::clicked, this, &VectorLab::startChallenge);
+    connect(challengeButton_, &QPushButton::clicked, this, &VectorLab::startChallenge);
     // The components table comes or goes beneath the arc labels: they find their places again.
     connect(components_.checkBox(), &QCheckBox::toggled, this, [this] { drawArcs(true); });
 
@@ -163,7 +230,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     for (std::size_t which = 0; which < displays.size(); ++which) {
         auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
         option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {8880, 840 + 360 * double(which), 2880, 330});
+        stage().place(option, {controlColumn, 840 + 360 * double(which), 2880, 330});
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -174,23 +241,158 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
 
     challenge_ = stage().addLabel(QStringLiteral("lblChallenge"), {240, 3600, 3615, 1335}, {});
     challenge_->hide();
+    targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
+                                    {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
+    targetLabel_->hide();
 
-    addDirectionsMenu();
+    inspector_ = new LabInspector(stage(), controlColumn, 3660, this);
+    connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
+    connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
+    connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        VectorHandle *each = handles_[std::size_t(index)];
+        connect(each, &VectorHandle::selected, this, [this, index] { select(index); });
+    }
+
+    // Beneath the scale's figures, beside its title: bold, to be read across a classroom.
+    hint_ = stage().addLabel(QStringLiteral("lblHint"), {240, 7080, 3960, 645}, {},
+                             {QStringLiteral("MS Sans Serif"), 9.75, true, false, false});
+    hint_->setWordWrap(true);
+    showHints_ = new QCheckBox(QStringLiteral("Show hints"));
+    showHints_->setObjectName(QStringLiteral("chkHints"));
+    showHints_->setChecked(true);
+    stage().place(showHints_, {controlColumn, 7320, 2880, 330});
+    connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
+
+    slide_ = new QVariantAnimation(this);
+    slide_->setDuration(slideTime);
+    slide_->setStartValue(0.0);
+    slide_->setEndValue(1.0);
+    slide_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this] { refresh(); });
+    connect(slide_, &QVariantAnimation::finished, this, [this] {
+        slideFrom_.clear();
+        refresh();
+    });
+
+    addDirectionsMenu(QStringLiteral("frmLabDirections"));
     addExitMenu();
+    showHint();
     refresh();
 }
 
-bool VectorLab::reaches(Polar sum, Polar target)
+QPointF VectorLab::shownTail(int index) const
 {
-    return std::abs(sum.magnitude - target.magnitude) <= 0.02 * target.magnitude &&
-           std::abs(normalDegrees(sum.degrees - target.degrees)) <= 2;
+    const QPointF tail = figure_.vectors().at(std::size_t(index)).tail;
+    if (slideFrom_.size() <= std::size_t(index))
+        return tail;
+    const double part = slide_->currentValue().toDouble();
+    return slideFrom_[std::size_t(index)] + (tail - slideFrom_[std::size_t(index)]) * part;
+}
+
+void VectorLab::finishSlide()
+{
+    if (slide_->state() == QAbstractAnimation::Running)
+        slide_->setCurrentTime(slide_->duration());
+}
+
+void VectorLab::slideFrom(const std::vector<QPointF> &tails)
+{
+    slide_->stop();
+    slideFrom_ = tails;
+    slide_->setCurrentTime(0);
+    slide_->start();
 }
 
 void VectorLab::choose(SumDisplay display)
 {
+    std::vector<QPointF> before;
+    for (int index = 0; index < figure_.count(); ++index)
+        before.push_back(shownTail(index));
     // A display that cannot be shown leaves the choice as it was.
-    figure_.setDisplay(display);
+    if (figure_.setDisplay(display)) {
+        slideFrom(before);
+        moved(HintMode);
+    }
     refresh();
+}
+
+void VectorLab::select(int index)
+{
+    if (index >= figure_.count())
+        return;
+    selected_ = index;
+    inspector_->show(index, figure_.vectors()[std::size_t(index)]);
+}
+
+void VectorLab::typeValue(int index, Polar drawn)
+{
+    const LabVector &vector = figure_.vectors().at(std::size_t(index));
+    const Polar value{drawn.magnitude, vector.negated ? drawn.degrees + 180 : drawn.degrees};
+    if (vector.fixed) {
+        tell(QStringLiteral("%1 is fixed in this round.").arg(vector.colourName));
+        return;
+    }
+    if (!figure_.setValue(index, value)) {
+        tell(QStringLiteral("That would take a vector off the stage."));
+        return;
+    }
+    refresh();
+    const LabVector &now = figure_.vectors().at(std::size_t(index));
+    tell(
+        QStringLiteral("%1 is now magnitude %2, direction %3 degrees.")
+            .arg(now.name(), twoDecimals(now.drawn().magnitude), twoDecimals(now.drawn().degrees)));
+    moved(HintType);
+}
+
+void VectorLab::negate(int index, bool negated)
+{
+    if (!figure_.setNegated(index, negated)) {
+        // Refused (fixed, or off the stage): the toggle shows the vector as it is.
+        select(index);
+        return;
+    }
+    refresh();
+    const LabVector &now = figure_.vectors().at(std::size_t(index));
+    tell(negated ? QStringLiteral("%1 is subtracted: %2 is drawn.").arg(now.colourName, now.name())
+                 : QStringLiteral("%1 is added again.").arg(now.colourName));
+    moved(HintNegate);
+}
+
+void VectorLab::moved(int hintDone)
+{
+    if (round_)
+        ++moves_;
+    hintsDone_.set(std::size_t(hintDone));
+    showHint();
+    checkChallenge();
+}
+
+void VectorLab::showHint()
+{
+    // The first thing on the list the student has not done yet.
+    int step = 0;
+    while (step < HintsDone && hintsDone_.test(std::size_t(step)))
+        ++step;
+    hint_->setCaption(hintText(step));
+    hint_->setVisible(showHints_->isChecked());
+}
+
+void VectorLab::reset()
+{
+    slide_->stop();
+    slideFrom_.clear();
+    figure_.reset();
+    round_.reset();
+    moves_ = 0;
+    challengeButton_->setText(QStringLiteral("Challenge"));
+    challenge_->hide();
+    hintsDone_.reset();
+    showHints_->setChecked(true);
+    showHint();
+    selected_ = 0;
+    refresh();
+    select(0);
 }
 
 void VectorLab::step(int index, double magnitudeStep, double degreeStep)
@@ -199,38 +401,49 @@ void VectorLab::step(int index, double magnitudeStep, double degreeStep)
     const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
     const Polar next{std::clamp(hundredths(now.magnitude + magnitudeStep), 0.0, LabFigure::longest),
                      hundredths(now.degrees + degreeStep)};
-    if (figure_.setValue(index, next))
+    if (figure_.setValue(index, next)) {
         refresh();
+        moved(HintHead);
+    }
 }
 
 void VectorLab::startChallenge()
 {
-    // Drawn again until the resultant asked for can be drawn on the stage from the origin.
-    Polar wanted;
-    for (int draw = 0; draw < targetDraws; ++draw) {
-        const int index = services_.random.wholeNumber(std::max(1, services_.angles.angleCount));
-        wanted = {double(services_.random.wholeNumber(int(targetLargest))),
-                  normalDegrees(services_.angles(index))};
-        if (figure_.canReach(wanted))
-            break;
-        wanted.magnitude = 1;
+    slide_->stop();
+    slideFrom_.clear();
+    figure_.reset();
+    const ChallengeRound round = DrawRound(services_.random, services_.angles, rounds_++,
+                                           [this](Polar value) { return figure_.canReach(value); });
+    figure_.setValue(0, round.fixed);
+    while (figure_.count() < round.vectors && figure_.add()) {
     }
-    target_ = wanted;
-    tell(QStringLiteral("Challenge: make the resultant magnitude %1, direction %2 degrees.")
-             .arg(twoDecimals(wanted.magnitude), twoDecimals(wanted.degrees)));
-    checkChallenge();
+    figure_.setFixed(0, true);
+    round_ = round;
+    moves_ = 0;
+    challengeButton_->setText(QStringLiteral("Next target"));
+    refresh();
+    select(std::min(1, figure_.count() - 1));
+    tell(QStringLiteral("Challenge: with Green fixed, use %1 vectors to make the resultant "
+                        "magnitude %2, direction %3 degrees.")
+             .arg(round.vectors)
+             .arg(twoDecimals(round.target.magnitude), twoDecimals(round.target.degrees)));
+    hintsDone_.set(HintChallenge);
+    showHint();
 }
 
 void VectorLab::refresh()
 {
     drawVectors();
     drawSum();
+    drawTarget();
     showComponents();
     drawArcs();
     placeHandles();
     writeTable();
     updateControls();
-    checkChallenge();
+    if (selected_ >= figure_.count())
+        selected_ = 0;
+    inspector_->show(selected_, figure_.vectors()[std::size_t(selected_)]);
 }
 
 void VectorLab::drawVectors()
@@ -239,15 +452,24 @@ void VectorLab::drawVectors()
     for (std::size_t index = 0; index < arrows_.size(); ++index) {
         std::optional<LabVector> &drawn = drawn_[index];
         if (index >= vectors.size()) {
-            if (drawn)
+            if (drawn) {
                 arrows_[index].hide();
+                negatives_[index].hide();
+            }
             drawn.reset();
             continue;
         }
-        if (drawn && same(*drawn, vectors[index]))
+        LabVector shown = vectors[index];
+        shown.tail = shownTail(int(index));
+        if (drawn && same(*drawn, shown))
             continue;
-        drawArrow(arrows_[index], vectors[index].tail, vectors[index].value);
-        drawn = vectors[index];
+        // A negative is drawn dashed in its own colour, so it reads as the vector turned round.
+        Arrow &on = shown.negated ? negatives_[index] : arrows_[index];
+        Arrow &off = shown.negated ? arrows_[index] : negatives_[index];
+        if (!drawn || drawn->negated != shown.negated)
+            off.hide();
+        drawArrow(on, shown.tail, shown.drawn());
+        drawn = shown;
     }
 }
 
@@ -261,9 +483,10 @@ void VectorLab::drawSum()
     } else {
         const Polar sum = figure_.sum();
         if (!drawnSum_ || drawnSum_->magnitude != sum.magnitude ||
-            drawnSum_->degrees != sum.degrees) {
+            drawnSum_->degrees != sum.degrees || drawnOrigin_ != figure_.origin()) {
             drawArrow(resultant_, figure_.origin(), sum);
             drawnSum_ = sum;
+            drawnOrigin_ = figure_.origin();
         }
     }
     if (!parallelogram) {
@@ -301,8 +524,8 @@ void VectorLab::drawArcs(bool again)
         // A vector of no length has no direction to see.
         std::optional<ArcShape> shape;
         if (index < vectors.size() && vectors[index].value.magnitude > 0)
-            shape = directionArc(vectors[index].tail, arcRadius(index, vectors[index].value),
-                                 vectors[index].value, LabFigure::colourOf(int(index)));
+            shape = directionArc(shownTail(int(index)), arcRadius(index, vectors[index].drawn()),
+                                 vectors[index].drawn(), LabFigure::colourOf(int(index)));
         LineRef zero = zeroLines_[index];
         if (shape) {
             const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
@@ -326,10 +549,12 @@ void VectorLab::showComponents()
     std::vector<Components> parts;
     std::vector<PlacedVector> placed;
     for (const LabVector &vector : figure_.vectors()) {
+        const Polar drawn = vector.drawn();
         const Components part =
-            ComponentsOf(vector.value.magnitude, vector.value.degrees * std::numbers::pi / 180);
+            ComponentsOf(drawn.magnitude, drawn.degrees * std::numbers::pi / 180);
+        const int index = int(placed.size());
         parts.push_back(part);
-        placed.push_back({vector.tail, part, LabFigure::colourOf(int(placed.size()))});
+        placed.push_back({shownTail(index), part, LabFigure::colourOf(index)});
     }
     const ComponentSet set = SumOf(parts);
     // The red triangle only where the red arrow is drawn.
@@ -353,7 +578,7 @@ void VectorLab::placeHandles()
         const QRect placed = ring.toAlignedRect();
         if (handle->geometry() != placed)
             handle->setGeometry(placed);
-        handle->describe(vector.colourName, vector.value.magnitude, vector.value.degrees);
+        handle->describe(vector.name(), vector.drawn().magnitude, vector.drawn().degrees);
         handle->show();
     }
 }
@@ -366,11 +591,11 @@ void VectorLab::writeTable()
     QStringList directions;
     for (std::size_t row = 0; row < std::size_t(LabFigure::mostVectors); ++row) {
         const bool present = row < vectors.size();
-        names.append(present ? QStringLiteral("   ") + vectors[row].colourName
-                             : QStringLiteral(" "));
-        magnitudes.append(present ? tableFigure(vectors[row].value.magnitude)
+        names.append(present ? QStringLiteral("   ") + vectors[row].name() : QStringLiteral(" "));
+        magnitudes.append(present ? tableFigure(vectors[row].drawn().magnitude)
                                   : QStringLiteral(" "));
-        directions.append(present ? tableFigure(vectors[row].value.degrees) : QStringLiteral(" "));
+        directions.append(present ? tableFigure(vectors[row].drawn().degrees)
+                                  : QStringLiteral(" "));
     }
     names.append(QStringLiteral("   Red"));
     const Polar sum = figure_.sum();
@@ -391,8 +616,9 @@ void VectorLab::writeTable()
 
 void VectorLab::updateControls()
 {
-    add_->setEnabled(figure_.count() < LabFigure::mostVectors);
-    remove_->setEnabled(figure_.count() > 1);
+    // A round keeps the number of vectors it asks for.
+    add_->setEnabled(!round_ && figure_.count() < LabFigure::mostVectors);
+    remove_->setEnabled(!round_ && figure_.count() > 1);
     displays_[std::size_t(SumDisplay::Parallelogram)]->setEnabled(
         LabFigure::offersParallelogram(figure_.count()));
     QRadioButton *shown = displays_[std::size_t(figure_.display())];
@@ -402,14 +628,43 @@ void VectorLab::updateControls()
     }
 }
 
+void VectorLab::drawTarget()
+{
+    if (!round_) {
+        if (targetArrow_.shaft().visible())
+            targetArrow_.hide();
+        targetLabel_->hide();
+        return;
+    }
+    const Polar target = round_->target;
+    drawArrow(targetArrow_, figure_.origin(), target);
+    // Beside the target's head, on the side away from its tail.
+    const QPointF tip = labTip(figure_.origin(), target);
+    const double radians = target.degrees * std::numbers::pi / 180;
+    const QPointF corner =
+        tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
+                      std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
+    const double x = std::clamp(corner.x(), room.left(), room.right() - targetLabelSize.width());
+    const double y = std::clamp(corner.y(), room.top(), room.bottom() - targetLabelSize.height());
+    stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
+    targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
+                                 .arg(twoDecimals(target.magnitude), twoDecimals(target.degrees)));
+    targetLabel_->show();
+}
+
 void VectorLab::checkChallenge()
 {
-    if (!target_ || !reaches(figure_.sum(), *target_))
+    if (!round_ || !Reaches(figure_.sum(), round_->target))
         return;
     const Polar sum = figure_.sum();
-    target_.reset();
-    tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees.")
-             .arg(twoDecimals(sum.magnitude), twoDecimals(sum.degrees)));
+    const int moves = moves_;
+    round_.reset();
+    figure_.setFixed(0, false);
+    refresh();
+    tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
+             .arg(twoDecimals(sum.magnitude), twoDecimals(sum.degrees))
+             .arg(moves)
+             .arg(moves == 1 ? QStringLiteral("move") : QStringLiteral("moves")));
 }
 
 void VectorLab::tell(const QString &text)

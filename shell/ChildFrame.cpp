@@ -8,7 +8,7 @@ ChildFrame childFrame(const QString &window)
     if (window == QStringLiteral("frmAbout"))
         return {false, Buttons::None, true};
     // Minimised over a maximised self test, the directions could not be brought back.
-    if (window == QStringLiteral("frmDirect1"))
+    if (window == QStringLiteral("frmDirect1") || window == QStringLiteral("frmLabDirections"))
         return {false, Buttons::CloseOnly, false};
     if (window == QStringLiteral("frmIntro1"))
         return {false, Buttons::All, false};

@@ -31,4 +31,34 @@ DirectionsScreen::DirectionsScreen(QWidget *parent)
     addExitMenu();
 }
 
+QString LabDirectionsScreen::directions()
+{
+    const QString gap = QStringLiteral("\n\n");
+    return QStringLiteral("1. Drag a pink head to turn and stretch a vector. Drag a shaft to move "
+                          "the vectors. Hold Shift for fine steps. Tab selects a vector; the "
+                          "arrow keys turn it and change its length.") +
+           gap +
+           QStringLiteral("2. Head to tail draws the red resultant from the first tail to the "
+                          "last head. Parallelogram puts two tails together and closes the "
+                          "figure. Tails together shows no sum.") +
+           gap +
+           QStringLiteral("3. Type the selected vector's magnitude and direction, or its x and y, "
+                          "and press Enter. Tick Negative to subtract it.") +
+           gap +
+           QStringLiteral("4. Challenge: Green is fixed. Change the other vectors until the red "
+                          "resultant meets the grey target. Reset starts again.");
+}
+
+LabDirectionsScreen::LabDirectionsScreen(QWidget *parent)
+    : ShellScreen(QStringLiteral("frmLabDirections"), QStringLiteral("Vector Lab Directions"),
+                  {10740, 7500}, colours::lightYellow, parent)
+{
+    stage().addLabel(QStringLiteral("Label1"), {3240, 360, 4260, 495},
+                     QStringLiteral("Vector Lab Directions"), headingFont(), QColor(),
+                     Qt::AlignHCenter | Qt::AlignTop);
+    stage().addLabel(QStringLiteral("Label2"), {960, 1260, 8820, 5880}, directions(),
+                     {QStringLiteral("MS Sans Serif"), 12, true, false, false});
+    addExitMenu();
+}
+
 } // namespace quorvane

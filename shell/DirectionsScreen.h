@@ -12,4 +12,14 @@ public:
     explicit DirectionsScreen(QWidget *parent = nullptr);
 };
 
+// frmLabDirections: how the Vector Lab is used, opened from the lab's "Directions".
+class LabDirectionsScreen final : public ShellScreen
+{
+    Q_OBJECT
+public:
+    explicit LabDirectionsScreen(QWidget *parent = nullptr);
+
+    static QString directions();
+};
+
 } // namespace quorvane

@@ -78,10 +78,15 @@ private:
     std::function<void()> call_;
 };
 
+bool isDirections(const QString &name)
+{
+    return name == QStringLiteral("frmDirect1") || name == QStringLiteral("frmLabDirections");
+}
+
 bool isShellWindow(const QString &name)
 {
     return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
-           name == QStringLiteral("frmAbout") || name == QStringLiteral("frmDirect1") ||
+           name == QStringLiteral("frmAbout") || isDirections(name) ||
            name == QStringLiteral("frmResults");
 }
 
@@ -217,6 +222,8 @@ QWidget *MainWindow::makeChild(const QString &name)
         return new HelpScreen;
     if (name == QStringLiteral("frmDirect1"))
         return new DirectionsScreen;
+    if (name == QStringLiteral("frmLabDirections"))
+        return new LabDirectionsScreen;
     if (name == QStringLiteral("frmAbout")) {
         auto *about = new AboutBox(*system_);
         connect(about, &AboutBox::okPressed, this, [this] {
@@ -238,7 +245,7 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
         connect(child, SIGNAL(exitRequested()), sub, SLOT(close()));
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
         connect(stageWindow, &StageWindow::directionsRequested, this,
-                [this] { openChild(QStringLiteral("frmDirect1")); });
+                [this](const QString &window) { openChild(window); });
     }
 }
 
@@ -247,7 +254,7 @@ void MainWindow::openChild(const QString &name)
     if (QMdiSubWindow *open = subWindow(name)) {
         // Minimised or hidden, the directions come back into view when asked for again: the
         // same window, nothing rebuilt.
-        if (name == QStringLiteral("frmDirect1"))
+        if (isDirections(name))
             bringIntoView(open);
         return;
     }

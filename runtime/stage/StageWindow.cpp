@@ -95,11 +95,12 @@ void StageWindow::addExitMenu()
     menuActions_.append(exit);
 }
 
-void StageWindow::addDirectionsMenu()
+void StageWindow::addDirectionsMenu(const QString &window)
 {
     auto *directions = new QAction(QStringLiteral("Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDirections"));
-    connect(directions, &QAction::triggered, this, &StageWindow::directionsRequested);
+    connect(directions, &QAction::triggered, this,
+            [this, window] { emit directionsRequested(window); });
     menuActions_.append(directions);
 }
 

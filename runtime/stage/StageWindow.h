@@ -56,13 +56,14 @@ public:
 
 signals:
     void exitRequested();
-    void directionsRequested();
+    // `window` is the directions screen to open: the self tests' own, or another window's.
+    void directionsRequested(const QString &window);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
-    // "Directions" (self tests only) must come before "Exit".
-    void addDirectionsMenu();
+    // "Directions" must come before "Exit". The self tests share frmDirect1.
+    void addDirectionsMenu(const QString &window = QStringLiteral("frmDirect1"));
     void addExitMenu();
 
     void beginRun(RunSlot::Kind kind, Task run)

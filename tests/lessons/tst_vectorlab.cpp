@@ -1,13 +1,18 @@
+#include "lessons/LabInspector.h"
 #include "lessons/LabPointer.h"
 #include "lessons/MultipleVectorsLesson.h"
 #include "lessons/VectorHandle.h"
 #include "lessons/VectorLab.h"
+#include "runtime/core/AngleTable.h"
+#include "runtime/core/RandomSource.h"
 #include "runtime/stage/WindowLook.h"
+#include "shell/DirectionsScreen.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -170,7 +175,8 @@ private slots:
         QVERIFY(lab.window->handle(0)->hasFocus());
     }
 
-    // The shaft moves the vector without turning it or changing the sum.
+    // The shaft moves the vector without turning it or changing the sum; shown head to tail, the
+    // chain moves with it, the origin and the red resultant's tail too.
     void shaftDragMovesWithoutTurning_data()
     {
         QTest::addColumn<bool>("shift");
@@ -193,7 +199,9 @@ private slots:
                  QByteArray::number(tail.x()) + ", " + QByteArray::number(tail.y()));
         QCOMPARE(lab.value(0).magnitude, green.magnitude);
         QCOMPARE(lab.value(0).degrees, green.degrees);
-        QCOMPARE(lab.tail(1), blueTail);
+        QCOMPARE(lab.tail(1), blueTail + (lab.tail(0) - VectorLab::origin));
+        QCOMPARE(lab.window->figure().origin(), lab.tail(0));
+        QCOMPARE(lab.window->resultant().shaft().p1(), lab.tail(0));
         QCOMPARE(lab.window->arrow(0).shaft().p1(), lab.tail(0));
         QCOMPARE(lab.redRow("Label3"), QString(" 4.36"));
         QCOMPARE(lab.redRow("Label4"), QString(" 23.41"));
@@ -540,27 +548,87 @@ private slots:
         QCOMPARE(lab.redRow("Label3"), QString(" 4.36"));
     }
 
-    void challengeIsReachedAndReported()
+    // A round fixes Green and asks for more vectors: Green alone never reaches the target, the
+    // student's vector does, and the moves it took are counted and reported.
+    void challengeNeedsMoreThanOneVector()
     {
-        Lab lab(7);
-        lab.click("cmdChallenge");
-        const std::optional<Polar> target = lab.window->target();
-        QVERIFY(target);
-        QVERIFY(target->magnitude >= 1 && target->magnitude <= 10);
-        QVERIFY(std::fmod(target->degrees, 15) == 0); // from the angle table
-        auto *report = lab.control<StageLabel>("lblChallenge");
-        QVERIFY(report->isVisible());
-        QVERIFY2(report->caption().contains(twoDecimals(target->magnitude)),
-                 qPrintable(report->caption()));
-        QVERIFY(!report->caption().startsWith("Reached"));
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            Lab lab(seed);
+            lab.click("cmdChallenge");
+            const std::optional<Polar> target = lab.window->target();
+            QVERIFY(target);
+            const LabFigure &figure = lab.window->figure();
+            QVERIFY(figure.count() == 2 || figure.count() == 3);
+            QVERIFY(figure.vectors()[0].fixed);
+            QVERIFY(!Reaches(lab.value(0), *target));
+            QVERIFY(!lab.control<QPushButton>("cmdRemove")->isEnabled());
+            QCOMPARE(lab.control<QPushButton>("cmdChallenge")->text(), QString("Next target"));
+            // Drawn as a faint outline from the origin, its figures beside it.
+            QVERIFY(lab.window->targetArrow().shaft().visible());
+            QCOMPARE(lab.window->targetArrow().shaft().p1(), figure.origin());
+            QCOMPARE(lab.window->targetArrow().shaft().style(), Qt::DotLine);
+            QVERIFY(lab.control<StageLabel>("lblTarget")
+                        ->caption()
+                        .contains(twoDecimals(target->magnitude)));
 
-        // Two vectors that sum to the target: Green along it, Blue lengthening it.
-        lab.set(0, {target->magnitude - 1, target->degrees});
-        QVERIFY(lab.window->target());
-        lab.click("cmdAdd");
-        lab.set(1, {1, target->degrees});
-        QVERIFY(!lab.window->target());
-        QVERIFY2(report->caption().startsWith("Reached"), qPrintable(report->caption()));
+            // Green will not move: neither its head nor its sign.
+            const Polar green = lab.value(0);
+            lab.dragHead(0, labTip(lab.tail(0), {green.magnitude + 2, green.degrees + 40}));
+            QCOMPARE(lab.value(0).magnitude, green.magnitude);
+            QCOMPARE(lab.value(0).degrees, green.degrees);
+            lab.window->handle(0)->setFocus();
+            QVERIFY(!lab.window->inspector().negateChoice()->isEnabled());
+            QVERIFY(lab.window->inspector().firstBox()->isReadOnly());
+
+            // The rest of the way, in the other vectors: Blue alone when two are asked for.
+            const double x =
+                target->magnitude * std::cos(target->degrees * std::numbers::pi / 180) -
+                green.magnitude * std::cos(green.degrees * std::numbers::pi / 180);
+            const double y =
+                target->magnitude * std::sin(target->degrees * std::numbers::pi / 180) -
+                green.magnitude * std::sin(green.degrees * std::numbers::pi / 180);
+            const double third = figure.count() == 3 ? 0.5 : 0.0; // Yellow's share, along Blue
+            const double rest = std::hypot(x, y);
+            if (figure.count() == 3) {
+                lab.window->handle(2)->setFocus();
+                auto &inspector = lab.window->inspector();
+                inspector.firstBox()->setText(QString::number(third * rest, 'f', 4));
+                inspector.secondBox()->setText(
+                    QString::number(std::atan2(y, x) * 180 / std::numbers::pi, 'f', 4));
+                QTest::keyClick(inspector.firstBox(), Qt::Key_Return);
+                QCOMPARE(lab.window->moves(), 1);
+            }
+            QVERIFY(lab.window->target());
+            lab.window->handle(1)->setFocus();
+            auto &inspector = lab.window->inspector();
+            inspector.firstBox()->setText(QString::number((1 - third) * rest, 'f', 4));
+            inspector.secondBox()->setText(
+                QString::number(std::atan2(y, x) * 180 / std::numbers::pi, 'f', 4));
+            QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+            QVERIFY2(!lab.window->target(), QByteArray::number(int(seed)));
+            const QString report = lab.control<StageLabel>("lblChallenge")->caption();
+            const QString moves = figure.count() == 3 ? "in 2 moves." : "in 1 move.";
+            QVERIFY2(report.startsWith("Reached!") && report.endsWith(moves), qPrintable(report));
+            QVERIFY(!lab.window->targetArrow().shaft().visible());
+
+            // Next target: a new round with its own count.
+            lab.click("cmdChallenge");
+            QVERIFY(lab.window->target());
+            QCOMPARE(lab.window->moves(), 0);
+        }
+    }
+
+    // Drags and key steps count as moves, each drag once however far it goes.
+    void challengeCountsMoves()
+    {
+        Lab lab(3);
+        lab.click("cmdChallenge");
+        const QPointF tip = lab.window->figure().tip(1);
+        lab.drag(tip, tip + unitX * 0.5 + unitUp * 0.5);
+        lab.window->handle(1)->setFocus();
+        QTest::keyClick(lab.window->handle(1), Qt::Key_Up);
+        QTest::keyClick(lab.window->handle(1), Qt::Key_Left);
+        QCOMPARE(lab.window->moves(), lab.window->target() ? 3 : 0);
     }
 
     void challengeTolerances_data()
@@ -580,7 +648,286 @@ private slots:
         QFETCH(double, magnitude);
         QFETCH(double, degrees);
         QFETCH(bool, reached);
-        QCOMPARE(VectorLab::reaches({magnitude, degrees}, {5, 179}), reached);
+        QCOMPARE(Reaches({magnitude, degrees}, {5, 179}), reached);
+    }
+
+    // Whatever is dragged, each arrangement keeps its shape: head to tail a closed chain from
+    // the origin, the others every tail on it; the red arrow starts at the origin.
+    void modesHoldTheirGeometry_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("vectors");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("shaft");
+        for (const auto &[display, name] :
+             {std::pair{SumDisplay::HeadToTail, "head to tail"},
+              std::pair{SumDisplay::Parallelogram, "parallelogram"},
+              std::pair{SumDisplay::TailsTogether, "tails together"}}) {
+            const int vectors = display == SumDisplay::Parallelogram ? 2 : 3;
+            for (int index = 0; index < vectors; ++index) {
+                for (const bool shaft : {false, true}) {
+                    QTest::addRow("%s, %s of vector %d", name, shaft ? "shaft" : "head", index + 1)
+                        << int(display) << vectors << index << shaft;
+                }
+            }
+        }
+    }
+    void modesHoldTheirGeometry()
+    {
+        QFETCH(int, display);
+        QFETCH(int, vectors);
+        QFETCH(int, index);
+        QFETCH(bool, shaft);
+        Lab lab;
+        while (lab.window->figure().count() < vectors)
+            lab.click("cmdAdd");
+        const std::array names{"optHeadToTail", "optParallelogram", "optTailsTogether"};
+        lab.control<QRadioButton>(names[std::size_t(display)])->click();
+        lab.window->finishSlide();
+        const LabFigure &figure = lab.window->figure();
+        const QPointF tail = lab.tail(index);
+        const QPointF tip = figure.tip(index);
+        if (shaft)
+            lab.drag((tail + tip) / 2, (tail + tip) / 2 + unitX + unitUp);
+        else
+            lab.drag(tip, tip + unitX * 0.5 + unitUp);
+        QVERIFY(shaft ? figure.origin() != VectorLab::origin
+                      : figure.origin() == VectorLab::origin);
+        for (int each = 0; each < figure.count(); ++each) {
+            const QPointF expected = display == int(SumDisplay::HeadToTail) && each > 0
+                                         ? figure.tip(each - 1)
+                                         : figure.origin();
+            QVERIFY2(QLineF(lab.tail(each), expected).length() < 1e-6, QByteArray::number(each));
+            QVERIFY(QLineF(lab.window->arrow(each).shaft().p1(), lab.tail(each)).length() < 1e-6);
+        }
+        if (display != int(SumDisplay::TailsTogether))
+            QCOMPARE(lab.window->resultant().shaft().p1(), figure.origin());
+    }
+
+    // A change of arrangement slides the arrows: half way they are between their places, and
+    // at the end on the new ones; the figure itself changes at once.
+    void aChangeOfArrangementSlides()
+    {
+        Lab lab;
+        lab.click("cmdAdd");
+        const QPointF from = lab.tail(1);
+        lab.control<QRadioButton>("optTailsTogether")->click();
+        QCOMPARE(lab.tail(1), VectorLab::origin);
+        QVERIFY(QTest::qWaitFor([&] { return lab.window->shownTail(1) != from; }));
+        if (lab.window->shownTail(1) != VectorLab::origin) {
+            const QPointF between = lab.window->shownTail(1);
+            QVERIFY(QLineF(between, from).length() + QLineF(between, VectorLab::origin).length() <
+                    QLineF(from, VectorLab::origin).length() + 1e-6);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return lab.window->shownTail(1) == VectorLab::origin; }));
+        QTRY_COMPARE(lab.window->arrow(1).shaft().p1(), VectorLab::origin);
+    }
+
+    // A negative vector is drawn dashed, turned half round, and the resultant becomes the
+    // difference, against arithmetic of the test's own in every quadrant.
+    void subtractionGivesTheDifference_data()
+    {
+        QTest::addColumn<Polar>("a");
+        QTest::addColumn<Polar>("b");
+        QTest::newRow("first") << Polar{4, 30} << Polar{2, 200};
+        QTest::newRow("second") << Polar{3, 120} << Polar{1.5, -30};
+        QTest::newRow("third") << Polar{2.5, -150} << Polar{3, 45};
+        QTest::newRow("fourth") << Polar{3, -60} << Polar{2, 135};
+    }
+    void subtractionGivesTheDifference()
+    {
+        QFETCH(Polar, a);
+        QFETCH(Polar, b);
+        Lab lab;
+        lab.click("cmdAdd");
+        lab.set(0, a);
+        lab.set(1, b);
+        lab.window->handle(1)->setFocus();
+        lab.window->inspector().negateChoice()->click();
+        const LabVector &blue = lab.window->figure().vectors()[1];
+        QVERIFY(blue.negated);
+        QCOMPARE(blue.value.degrees, normalDegrees(b.degrees)); // its own value is kept
+
+        const auto rad = [](double degrees) { return degrees * std::numbers::pi / 180; };
+        const double x =
+            a.magnitude * std::cos(rad(a.degrees)) - b.magnitude * std::cos(rad(b.degrees));
+        const double y =
+            a.magnitude * std::sin(rad(a.degrees)) - b.magnitude * std::sin(rad(b.degrees));
+        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + twoDecimals(std::hypot(x, y)));
+        const QString direction = twoDecimals(std::atan2(y, x) * 180 / std::numbers::pi);
+        QCOMPARE(lab.redRow("Label4").trimmed(), direction);
+        // The table names it with its sign and shows it as drawn.
+        const QStringList names = lab.control<StageLabel>("Label2")->caption().split("\r\n");
+        QVERIFY2(names.contains(QString("   \u2212Blue")), qPrintable(names.join('|')));
+        // Drawn dashed from Green's head, half a turn from its own direction.
+        QVERIFY(!lab.window->arrow(1).shaft().visible());
+        LineRef dashed = lab.window->stage().line("NegativeShaft", 1);
+        QVERIFY(dashed.visible());
+        QCOMPARE(dashed.style(), Qt::DashLine);
+        QCOMPARE(dashed.p1(), lab.window->figure().tip(0));
+        const QPointF along = lab.window->figure().tip(1) - lab.tail(1);
+        QVERIFY(QLineF(along, QPointF(-std::cos(rad(b.degrees)), std::sin(rad(b.degrees))) *
+                                  b.magnitude * twipsPerUnit)
+                    .length() < 1e-6);
+        QCOMPARE(lab.description(1).left(12), QString("\u2212Blue vector"));
+
+        // Ticked off again: the sum is the sum once more.
+        lab.window->inspector().negateChoice()->click();
+        QVERIFY(lab.window->arrow(1).shaft().visible());
+        QVERIFY(!dashed.visible());
+    }
+
+    // Typed values move the arrow as a drag would; what cannot be read moves nothing and says
+    // why.
+    void typedValuesMoveTheSelectedVector_data()
+    {
+        QTest::addColumn<bool>("xy");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<double>("magnitude"); // -1: refused
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("polar") << false << "4.5"
+                               << "135" << 4.5 << 135.0 << "";
+        QTest::newRow("polar, a turn and more") << false << "2"
+                                                << "400" << 2.0 << 40.0 << "";
+        QTest::newRow("polar, negative direction") << false << " 3"
+                                                   << "-90" << 3.0 << -90.0 << "";
+        QTest::newRow("x and y") << true << "3"
+                                 << "4" << 5.0 << 53.13 << "";
+        QTest::newRow("x and y, third quadrant") << true << "-1"
+                                                 << "-1" << 1.41 << -135.0 << "";
+        QTest::newRow("zero length") << false << "0"
+                                     << "30" << 0.0 << 30.0 << "";
+        QTest::newRow("blank") << false << ""
+                               << "30" << -1.0 << 0.0
+                               << "Type a number for the magnitude and for the direction.";
+        QTest::newRow("letters") << false << "abc"
+                                 << "30" << -1.0 << 0.0
+                                 << "Type a number for the magnitude and for the direction.";
+        QTest::newRow("letters for y") << true << "2"
+                                       << "y" << -1.0 << 0.0 << "Type a number for x and for y.";
+        QTest::newRow("past the scale")
+            << false << "25"
+            << "0" << -1.0 << 0.0 << "The magnitude must be from 0 to 20.";
+        QTest::newRow("negative length")
+            << false << "-2"
+            << "0" << -1.0 << 0.0 << "The magnitude must be from 0 to 20.";
+        QTest::newRow("x and y past the scale")
+            << true << "20"
+            << "1" << -1.0 << 0.0 << "The magnitude must be from 0 to 20.";
+        QTest::newRow("off the stage")
+            << false << "19"
+            << "90" << -1.0 << 0.0 << "That would take a vector off the stage.";
+    }
+    void typedValuesMoveTheSelectedVector()
+    {
+        QFETCH(bool, xy);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(double, magnitude);
+        QFETCH(double, degrees);
+        QFETCH(QString, message);
+        Lab lab;
+        lab.click("cmdAdd");
+        lab.window->handle(1)->setFocus();
+        LabInspector &inspector = lab.window->inspector();
+        QCOMPARE(inspector.index(), 1);
+        QCOMPARE(inspector.firstBox()->text(), QString("2.00"));
+        if (xy)
+            inspector.xyChoice()->click();
+        const LabVector before = lab.window->figure().vectors()[1];
+        inspector.firstBox()->setText(first);
+        inspector.secondBox()->setText(second);
+        QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+        const auto *report = lab.control<StageLabel>("lblChallenge");
+        if (magnitude < 0) {
+            QCOMPARE(lab.value(1).magnitude, before.value.magnitude);
+            QCOMPARE(lab.value(1).degrees, before.value.degrees);
+            QCOMPARE(report->caption(), message);
+            QCOMPARE(inspector.firstBox()->text(), first); // left for the student to mend
+            return;
+        }
+        QCOMPARE(twoDecimals(lab.value(1).magnitude), twoDecimals(magnitude));
+        QCOMPARE(twoDecimals(lab.value(1).degrees), twoDecimals(degrees));
+        QCOMPARE(lab.tail(1), lab.window->figure().tip(0));
+        QVERIFY(report->caption().startsWith("Blue is now magnitude"));
+        // Dragging updates the boxes.
+        if (magnitude > 0) {
+            lab.set(1, {2.5, 90});
+            QCOMPARE(inspector.firstBox()->text(), QString(xy ? "0.00" : "2.50"));
+            QCOMPARE(inspector.secondBox()->text(), QString(xy ? "2.50" : "90.00"));
+        }
+    }
+
+    void resetPutsTheLabBackAsItOpened()
+    {
+        Lab lab;
+        const QString hint = lab.window->hint()->caption();
+        lab.click("cmdAdd");
+        lab.click("cmdAdd");
+        lab.set(1, {4, 100});
+        lab.window->handle(2)->setFocus();
+        lab.window->inspector().negateChoice()->click();
+        lab.control<QRadioButton>("optTailsTogether")->click();
+        const QPointF grab = (lab.tail(0) + lab.window->figure().tip(0)) / 2;
+        lab.drag(grab, grab + unitX);
+        lab.click("cmdChallenge");
+        lab.click("cmdReset");
+        const LabFigure &figure = lab.window->figure();
+        QCOMPARE(figure.count(), 1);
+        QCOMPARE(figure.origin(), VectorLab::origin);
+        QCOMPARE(lab.tail(0), VectorLab::origin);
+        QCOMPARE(lab.value(0).magnitude, 3.0);
+        QCOMPARE(lab.value(0).degrees, 0.0);
+        QVERIFY(!figure.vectors()[0].negated && !figure.vectors()[0].fixed);
+        QCOMPARE(figure.display(), SumDisplay::HeadToTail);
+        QVERIFY(lab.control<QRadioButton>("optHeadToTail")->isChecked());
+        QVERIFY(!lab.window->target());
+        QVERIFY(!lab.window->targetArrow().shaft().visible());
+        QCOMPARE(lab.control<QPushButton>("cmdChallenge")->text(), QString("Challenge"));
+        QVERIFY(!lab.window->arrow(1).shaft().visible());
+        QVERIFY(!lab.window->stage().line("NegativeShaft", 2).visible());
+        QCOMPARE(lab.redRow("Label3"), QString(" 3.00"));
+        QCOMPARE(lab.window->hint()->caption(), hint);
+    }
+
+    // The hint line names the next thing to try, moves on once it is done, and can be hidden.
+    void theHintLineMovesOnAndHides()
+    {
+        Lab lab;
+        StageLabel *hint = lab.window->hint();
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->caption().contains("head"));
+        lab.dragHead(0, labTip(VectorLab::origin, {4, 30}));
+        QVERIFY(hint->caption().contains("shaft"));
+        lab.click("cmdAdd"); // done ahead of its turn: the hint still names the shaft
+        QVERIFY(hint->caption().contains("shaft"));
+        const QPointF grab = (lab.tail(0) + lab.window->figure().tip(0)) / 2;
+        lab.drag(grab, grab + unitX);
+        QVERIFY2(hint->caption().contains("Parallelogram"), qPrintable(hint->caption()));
+        lab.control<QCheckBox>("chkHints")->click();
+        QVERIFY(!hint->isVisible());
+    }
+
+    // The lab's Directions are its own: they open the lab's screen, which tells how the lab is
+    // used, not how a self test is answered.
+    void directionsAreTheLabsOwn()
+    {
+        Lab lab;
+        QSignalSpy asked(lab.window.get(), &StageWindow::directionsRequested);
+        lab.window->menuActions().first()->trigger();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().toString(), QString("frmLabDirections"));
+        LabDirectionsScreen screen;
+        QCOMPARE(screen.objectName(), QString("frmLabDirections"));
+        const QString text = screen.findChild<StageLabel *>("Label2")->caption();
+        QCOMPARE(text, LabDirectionsScreen::directions());
+        for (const char *told :
+             {"pink head", "shaft", "Shift", "arrow keys", "Head to tail", "Parallelogram",
+              "Tails together", "Negative", "Challenge", "Reset"})
+            QVERIFY2(text.contains(QLatin1String(told)), told);
+        QVERIFY(!text.contains("space provided"));
     }
 
     // The widest figures the table shows keep the layout's text size, so no row slides off
