@@ -1,6 +1,7 @@
 # `cmake --install` and the Debian package. The program finds its shipped data in
-# <prefix>/share/quorvane beside <prefix>/bin; those files stay read-only, and what it writes
-# (agree.dat, good.dat) goes to each user's own data folder, seeded from the shipped copies.
+# <prefix>/share/quorvane beside <prefix>/bin and its modules in <prefix>/lib/quorvane; those
+# files stay read-only. What it writes goes to each user's own data folder: agree.dat, seeded
+# from the shipped copy, and the problems recorded there (the shipped good.dat is read as it is).
 set(quorvane_share ${CMAKE_INSTALL_DATADIR}/quorvane)
 
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

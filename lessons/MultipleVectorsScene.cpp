@@ -103,21 +103,15 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
     }
 }
 
-QString MultipleVectorsScene::goodDat() const
-{
-    // Record Data adds to it: installed, that is the user's own copy, never the shipped file.
-    return WritableFilePath(services_, QStringLiteral("good.dat"));
-}
-
 int MultipleVectorsScene::countProblemSets() const
 {
-    return CountProblemSets(goodDat());
+    return CountProblemSets(ProblemSetFiles(services_));
 }
 
 bool MultipleVectorsScene::readProblemSets(std::vector<ProblemSet> &sets)
 {
     try {
-        sets = ReadProblemSets(goodDat());
+        sets = ReadProblemSets(ProblemSetFiles(services_));
         return true;
     } catch (const DataFileError &error) {
         showMessage(&window_, error.message());
@@ -340,7 +334,7 @@ void MultipleVectorsScene::recordProblem()
     record.setAngleA = TextValue(recordBox(6)->text());
     record.setTurnC = TextValue(recordBox(7)->text());
     try {
-        AppendProblemSet(goodDat(), record);
+        AppendProblemSet(RecordedProblemsPath(services_), record);
     } catch (const DataFileError &error) {
         showMessage(&window_, error.message());
     }

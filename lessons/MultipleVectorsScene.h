@@ -100,7 +100,6 @@ public:
     QLineEdit *recordBox(int number) const { return recordBoxes_[number - 1]; }
 
 private:
-    QString goodDat() const;
     // Blue's angle from the 0 degree line and Yellow's turn from Blue, at their tails.
     void placeArcs();
     void writeTable(const QString &resultantMagnitude, const QString &resultantDirection,

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 namespace quorvane {
 
@@ -30,6 +31,13 @@ Program::Program(const ProgramFolders &folders)
 void Program::begin()
 {
     startUp_.begin();
+}
+
+void KeepRunningPastFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void SetUpApplication()

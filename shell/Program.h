@@ -35,6 +35,11 @@ private:
     StartUp startUp_;
 };
 
+// Called first thing in main. A write beyond the file-size limit of the login (ulimit -f, a
+// school's quota) then fails like a write to a full disk, with an error the program reports,
+// rather than ending the program at once by signal.
+void KeepRunningPastFileSizeLimit();
+
 // Sets up what every window of the application shares: fonts, icon, title, and that the
 // program ends when start-up says so rather than with its last window.
 void SetUpApplication();

@@ -4,7 +4,9 @@
 #include "runtime/stage/SoundModule.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtDebug>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -85,10 +87,23 @@ private:
     bool told_ = false;
 };
 
+// Why `info` (a module or its folder) may not be loaded from, or nothing: a file that others can
+// change runs their code in the student's program.
+QString UnsafePlace(const QFileInfo &info)
+{
+    if (info.ownerId() != 0 && info.ownerId() != ::geteuid())
+        return QStringLiteral("%1 belongs to another user")
+            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return QStringLiteral("others may change %1")
+            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return {};
+}
+
 } // namespace
 
-ProgramModule::ProgramModule(const QString &folder, const QString &fileName)
-    : path_(QDir(QDir(folder).absolutePath()).filePath(fileName))
+ProgramModule::ProgramModule(const QString &folder, const QString &fileName, const QString &kind)
+    : path_(QDir(QDir(folder).absolutePath()).filePath(fileName)), kind_(kind)
 {
     // A full path: the loader then looks nowhere else.
     loader_.setFileName(path_);
@@ -98,6 +113,22 @@ QObject *ProgramModule::root()
 {
     if (!tried_) {
         tried_ = true;
+        // The file and its folder, and where a link leads, the folder the link lies in too.
+        const QFileInfo module(QFileInfo(path_).canonicalFilePath());
+        QString unsafe;
+        if (module.exists()) {
+            for (const QString &place :
+                 {module.filePath(), module.absolutePath(), QFileInfo(path_).absolutePath()}) {
+                unsafe = UnsafePlace(QFileInfo(place));
+                if (!unsafe.isEmpty())
+                    break;
+            }
+        }
+        if (!unsafe.isEmpty()) {
+            error_ = QStringLiteral("the module %1 was not loaded (%2).")
+                         .arg(QDir::toNativeSeparators(path_), unsafe);
+            return nullptr;
+        }
         root_ = loader_.instance();
         if (!root_) {
             error_ = QStringLiteral("the module %1 could not be loaded (%2).")
@@ -107,8 +138,15 @@ QObject *ProgramModule::root()
     return root_;
 }
 
+void ProgramModule::refuseAsForeign()
+{
+    error_ = QStringLiteral("the file %1 is not Quorvane's %2 module.")
+                 .arg(QDir::toNativeSeparators(path_), kind_);
+}
+
 ProgramModules::ProgramModules(const QString &folder)
-    : sound_(folder, soundFileName()), results_(folder, resultsFileName())
+    : sound_(folder, soundFileName(), QStringLiteral("sound")),
+      results_(folder, resultsFileName(), QStringLiteral("results"))
 {}
 
 std::unique_ptr<ClipPlayer> ProgramModules::makeClipPlayer()

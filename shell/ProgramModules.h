@@ -11,20 +11,32 @@ namespace quorvane {
 
 // One of the program's modules: a library in the program's own module folder, loaded the first
 // time it is asked for and kept loaded for the rest of the run. Only that one file is ever
-// loaded, by its full path, whatever the environment says.
+// loaded, by its full path, whatever the environment says, and only when no one but its owner
+// (the current user or the system) can change the file or its folder.
 class ProgramModule
 {
 public:
-    ProgramModule(const QString &folder, const QString &fileName);
+    // `kind` names the module in a message: "sound", "results".
+    ProgramModule(const QString &folder, const QString &fileName, const QString &kind);
 
-    // The module's entry point, or none when it cannot be loaded; error() then says why.
-    template <typename Interface> Interface *entry() { return qobject_cast<Interface *>(root()); }
+    // The module's entry point, or none when it cannot be loaded or is not this program's
+    // module of its kind; error() then says why.
+    template <typename Interface> Interface *entry()
+    {
+        QObject *found = root();
+        auto *wanted = qobject_cast<Interface *>(found);
+        if (found && !wanted)
+            refuseAsForeign();
+        return wanted;
+    }
     const QString &error() const { return error_; }
 
 private:
     QObject *root();
+    void refuseAsForeign();
 
     const QString path_;
+    const QString kind_;
     QPluginLoader loader_;
     bool tried_ = false;
     QObject *root_ = nullptr;

@@ -67,8 +67,9 @@ void StartUp::openMainWindow()
     try {
         ReloadAngleTable(services_);
     } catch (const DataFileError &error) {
-        fail(error);
-        return;
+        // Only the angle windows need the table, and they read it again when they open and
+        // refuse with this same message; every other window works without it.
+        showMessage(terms_.get(), error.message());
     }
     setApplicationTitle();
     main_ = std::make_unique<MainWindow>(services_);

@@ -2,6 +2,8 @@
 
 #include "runtime/core/DataFileError.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -27,7 +29,7 @@ QString ReadAcceptance(const QString &path)
         if (!line.trimmed().isEmpty())
             return firstItemOf(line);
     }
-    throw DataFileError(text.fileName, QStringLiteral("the file is empty."));
+    throw DataFileError(text.path, QStringLiteral("the file is empty."));
 }
 
 bool TermsAccepted(const QString &firstItem)
@@ -43,6 +45,10 @@ void WriteAcceptance(const QString &path)
 QString ReadTermsText(const QString &path)
 {
     datafile::Text text = datafile::Read(path, datafile::largest::terms);
+    // Terms that say nothing cannot be accepted.
+    if (std::all_of(text.lines.cbegin(), text.lines.cend(),
+                    [](const QString &line) { return line.trimmed().isEmpty(); }))
+        throw DataFileError(text.path, QStringLiteral("the file is empty."));
     // A break at the very end closes the last line; it does not open another one.
     if (!text.lines.isEmpty() && text.lines.last().isEmpty())
         text.lines.removeLast();

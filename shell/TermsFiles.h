@@ -18,7 +18,8 @@ bool TermsAccepted(const QString &firstItem);
 // leaves the old file.
 void WriteAcceptance(const QString &path);
 
-// The terms text as shown: every line of the file followed by CR LF.
+// The terms text as shown: every line of the file followed by CR LF. A file without a word in it
+// is an error, as for the acceptance file.
 QString ReadTermsText(const QString &path);
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
+    quorvane::KeepRunningPastFileSizeLimit();
     QApplication app(argc, argv);
     quorvane::SetUpApplication();
     quorvane::Program program(quorvane::FindProgramFolders(QCoreApplication::applicationDirPath(),

@@ -1,22 +1,50 @@
 #include "runtime/core/DataFileError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace quorvane {
 
+namespace {
+
+// The folder a message names for `file`: none for a bare name.
+QString FolderOf(const QString &file)
+{
+    if (!file.contains(QLatin1Char('/')))
+        return {};
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+}
+
+QString Joined(const QString &name, const QString &folder, const QString &cause)
+{
+    if (folder.isEmpty())
+        return name + QStringLiteral(": ") + cause;
+    return QStringLiteral("%1 in %2: %3").arg(name, folder, cause);
+}
+
+} // namespace
+
 DataFileError::DataFileError(const QString &file, const QString &cause)
-    : std::runtime_error((file + QStringLiteral(": ") + cause).toStdString()), file_(file),
+    : DataFileError(datafile::FileName(file), FolderOf(file), cause)
+{}
+
+DataFileError::DataFileError(const QString &file, const QString &folder, const QString &cause)
+    : std::runtime_error(Joined(file, folder, cause).toStdString()), file_(file), folder_(folder),
       cause_(cause)
 {}
 
 QString DataFileError::message() const
 {
-    return file_ + QStringLiteral(": ") + cause_;
+    return Joined(file_, folder_, cause_);
 }
 
 namespace datafile {
@@ -30,7 +58,7 @@ QString FileName(const QString &path)
 void RequireOrdinaryFile(const QString &path, qint64 largest)
 {
     const QFileInfo info(path);
-    const QString name = FileName(path);
+    const QString &name = path;
     if (!info.exists())
         throw DataFileError(name, QStringLiteral("the file is missing."));
     if (info.isDir())
@@ -55,12 +83,12 @@ bool IsOrdinaryFile(const QString &path, qint64 largest)
 
 Text Read(const QString &path, qint64 largest)
 {
-    return {FileName(path), Lines(ReadBytes(path, largest))};
+    return {path, Lines(ReadBytes(path, largest))};
 }
 
 QByteArray ReadBytes(const QString &path, qint64 largest)
 {
-    const QString name = FileName(path);
+    const QString &name = path;
     RequireOrdinaryFile(path, largest);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -87,25 +115,48 @@ QStringList Lines(const QByteArray &bytes)
     return all.split(lineBreak);
 }
 
+namespace {
+
+// A name no person gives a file: hidden, and marked as the program's own unfinished write.
+const QString unfinishedMark = QStringLiteral(".quorvane-unfinished-");
+
+} // namespace
+
+bool IsUnfinishedWrite(const QString &fileName)
+{
+    static const QRegularExpression own(QStringLiteral("^\\..+") +
+                                        QRegularExpression::escape(unfinishedMark) +
+                                        QStringLiteral("[A-Za-z0-9]{6}$"));
+    return own.match(fileName).hasMatch();
+}
+
 void ReplaceWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    const auto failed = [&file, &path] {
-        return DataFileError(
-            FileName(path),
-            QStringLiteral("the file cannot be written (%1).").arg(file.errorString()));
+    // A link is followed: the file it leads to gets the new content, and the link stays.
+    const QFileInfo given(path);
+    const QFileInfo target(given.isSymLink() && given.exists() ? given.canonicalFilePath() : path);
+    QTemporaryFile file(QDir(target.absolutePath())
+                            .filePath(QLatin1Char('.') + target.fileName() + unfinishedMark +
+                                      QStringLiteral("XXXXXX")));
+    const auto failed = [&path](const QString &reason) {
+        return DataFileError(path, QStringLiteral("the file cannot be written (%1).").arg(reason));
     };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    // A buffered write that fails only shows when flushed, and commit() would still put the
-    // short file in place of the old one; so flush first, and leave the old file on failure.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const DataFileError error = failed();
-        file.cancelWriting();
-        throw error;
-    }
-    if (!file.commit())
-        throw failed();
+    if (!file.open())
+        throw failed(file.errorString());
+    // A buffered write that fails only shows when flushed; synced, the new content is on the
+    // disk before it takes the old file's place.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw failed(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        throw failed(QString::fromLocal8Bit(std::strerror(errno)));
+    // The file keeps who may read it; a new one is readable by all, as the shipped files are.
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(target.filePath()).constData()) != 0)
+        throw failed(QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
 }
 
 std::optional<double> StrictNumber(const QString &item)

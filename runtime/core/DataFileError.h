@@ -7,20 +7,27 @@
 
 namespace quorvane {
 
-// A data file the program reads or writes could not be used. Carries the file's name and the
-// cause in words a teacher can act on; message() joins them for a message box.
+// A data file the program reads or writes could not be used. Carries the file's name, the
+// folder it was looked for in and the cause in words a teacher can act on; message() joins them
+// for a message box.
 class DataFileError : public std::runtime_error
 {
 public:
+    // `file` is the file's path, or its bare name when the cause already names the folder.
     DataFileError(const QString &file, const QString &cause);
 
     const QString &file() const { return file_; }
+    // Empty when the error was given a bare name.
+    const QString &folder() const { return folder_; }
     const QString &cause() const { return cause_; }
-    // "<file name>: <cause>"
+    // "<file name> in <folder>: <cause>", or "<file name>: <cause>" without a folder.
     QString message() const;
 
 private:
+    DataFileError(const QString &file, const QString &folder, const QString &cause);
+
     QString file_;
+    QString folder_;
     QString cause_;
 };
 
@@ -29,7 +36,7 @@ namespace datafile {
 
 struct Text
 {
-    QString fileName;  // as a message names it: the name without its folder
+    QString path;      // as it was given, for DataFileError
     QStringList lines; // split at CR LF, LF or CR; the text after the last break is the last line
 };
 
@@ -64,8 +71,12 @@ QStringList Lines(const QByteArray &bytes);
 
 // Puts `bytes` in place of the file's content, all or nothing: they go to a temporary file
 // beside it, flushed and synced, that then takes its place. On failure the old file is exactly
-// as it was and DataFileError says why.
+// as it was and DataFileError says why. The temporary file's name is one only the program
+// gives (see IsUnfinishedWrite), so what a kill mid-write leaves can be told from a person's
+// own files.
 void ReplaceWhole(const QString &path, const QByteArray &bytes);
+// Whether `fileName` is the name of a temporary file of ReplaceWhole.
+bool IsUnfinishedWrite(const QString &fileName);
 
 // A whole item as a number: optional sign, digits with one point, optional exponent, nothing
 // else. Not the lenient reading of typed answers: a mistyped data file must be noticed.

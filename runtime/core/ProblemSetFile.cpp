@@ -4,6 +4,7 @@
 #include "runtime/core/NumberRules.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -18,41 +19,46 @@ constexpr int fieldsPerRecord = std::tuple_size_v<ProblemSet>;
 constexpr double largestValue = 1000;
 
 // One line of the file as a record, by the rules every reader and the writer share.
-ProblemSet ParseRecord(const QString &fileName, const QString &line, int lineNumber)
+ProblemSet ParseRecord(const QString &path, const QString &line, int lineNumber)
 {
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != fieldsPerRecord)
-        throw DataFileError(fileName, QStringLiteral("line %1 has %2 %3; a problem needs %4.")
-                                          .arg(lineNumber)
-                                          .arg(fields.size())
-                                          .arg(fields.size() == 1 ? QStringLiteral("number")
-                                                                  : QStringLiteral("numbers"))
-                                          .arg(fieldsPerRecord));
+        throw DataFileError(path, QStringLiteral("line %1 has %2 %3; a problem needs %4.")
+                                      .arg(lineNumber)
+                                      .arg(fields.size())
+                                      .arg(fields.size() == 1 ? QStringLiteral("number")
+                                                              : QStringLiteral("numbers"))
+                                      .arg(fieldsPerRecord));
     ProblemSet record{};
     for (int field = 0; field < fieldsPerRecord; ++field) {
         const QString item = fields[field].trimmed();
         const auto value = datafile::StrictNumber(item);
         if (!value)
-            throw DataFileError(fileName,
-                                QStringLiteral("line %1, value %2 (\"%3\") is not a number.")
-                                    .arg(lineNumber)
-                                    .arg(field + 1)
-                                    .arg(datafile::Excerpt(item)));
+            throw DataFileError(path, QStringLiteral("line %1, value %2 (\"%3\") is not a number.")
+                                          .arg(lineNumber)
+                                          .arg(field + 1)
+                                          .arg(datafile::Excerpt(item)));
         if (std::abs(*value) > largestValue)
             throw DataFileError(
-                fileName, QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
-                              .arg(lineNumber)
-                              .arg(field + 1)
-                              .arg(datafile::Excerpt(item))
-                              .arg(largestValue));
+                path, QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
+                          .arg(lineNumber)
+                          .arg(field + 1)
+                          .arg(datafile::Excerpt(item))
+                          .arg(largestValue));
         record[static_cast<std::size_t>(field)] = *value;
     }
     return record;
 }
 
+enum class WhenEmpty
+{
+    Refuse,
+    Accept,
+};
+
 // Every record of the file, the whole file checked: a fault on any line is reported whatever
 // record is wanted, so a teacher hears of it the first time the file is used.
-std::vector<ProblemSet> ReadRecords(const QString &path)
+std::vector<ProblemSet> ReadRecords(const QString &path, WhenEmpty whenEmpty = WhenEmpty::Refuse)
 {
     const datafile::Text text = datafile::Read(path, datafile::largest::problemSets);
     std::vector<ProblemSet> records;
@@ -61,10 +67,10 @@ std::vector<ProblemSet> ReadRecords(const QString &path)
         ++lineNumber;
         // Blank lines carry nothing; a final line break leaves one behind.
         if (!line.trimmed().isEmpty())
-            records.push_back(ParseRecord(text.fileName, line, lineNumber));
+            records.push_back(ParseRecord(text.path, line, lineNumber));
     }
-    if (records.empty())
-        throw DataFileError(text.fileName, QStringLiteral("the file holds no problems."));
+    if (records.empty() && whenEmpty == WhenEmpty::Refuse)
+        throw DataFileError(text.path, QStringLiteral("the file holds no problems."));
     return records;
 }
 
@@ -91,6 +97,35 @@ std::vector<ProblemSet> ReadProblemSets(const QString &path)
     return ReadRecords(path);
 }
 
+std::vector<ProblemSet> ReadProblemSets(const ProblemFiles &files)
+{
+    if (files.own == files.shipped)
+        return ReadRecords(files.shipped);
+    std::vector<ProblemSet> sets = ReadRecords(files.shipped, WhenEmpty::Accept);
+    if (!files.earlierCopy.isEmpty() && QFileInfo::exists(files.earlierCopy)) {
+        const auto shipped = std::ssize(sets);
+        const auto isShipped = [&](const ProblemSet &set) {
+            return std::find(sets.begin(), sets.begin() + shipped, set) != sets.begin() + shipped;
+        };
+        for (const ProblemSet &set : ReadRecords(files.earlierCopy, WhenEmpty::Accept)) {
+            if (!isShipped(set))
+                sets.push_back(set);
+        }
+    }
+    if (QFileInfo::exists(files.own)) {
+        const std::vector<ProblemSet> own = ReadRecords(files.own, WhenEmpty::Accept);
+        sets.insert(sets.end(), own.begin(), own.end());
+    }
+    if (sets.empty())
+        throw DataFileError(files.shipped, QStringLiteral("the file holds no problems."));
+    return sets;
+}
+
+int CountProblemSets(const ProblemFiles &files)
+{
+    return static_cast<int>(ReadProblemSets(files).size());
+}
+
 void UseProblemSet(const ProblemSet &set, LessonState &state)
 {
     state.setMagA = set[0];
@@ -105,16 +140,15 @@ void ReadProblemSet(const QString &path, int index, LessonState &state)
 {
     const std::vector<ProblemSet> records = ReadRecords(path);
     if (index < 1 || index > static_cast<int>(records.size()))
-        throw DataFileError(datafile::FileName(path),
-                            QStringLiteral("there is no problem %1; the file holds %2.")
-                                .arg(index)
-                                .arg(records.size()));
+        throw DataFileError(path, QStringLiteral("there is no problem %1; the file holds %2.")
+                                      .arg(index)
+                                      .arg(records.size()));
     UseProblemSet(records[static_cast<std::size_t>(index - 1)], state);
 }
 
 void AppendProblemSet(const QString &path, const LessonState &state)
 {
-    const QString name = datafile::FileName(path);
+    const QString &name = path;
     const QByteArray old = QFileInfo::exists(path)
                                ? datafile::ReadBytes(path, datafile::largest::problemSets)
                                : QByteArray();

@@ -17,6 +17,21 @@ int CountProblemSets(const QString &path);
 using ProblemSet = std::array<double, 6>;
 // Every record of the file; the whole file is checked.
 std::vector<ProblemSet> ReadProblemSets(const QString &path);
+// Where the problems are read from. Run from one folder, the shipped file is also the one
+// recorded problems are added to. Installed, the shipped file is read-only and the user's
+// recorded problems go to a file of their own; an earlier version instead copied the whole
+// shipped file into the user's folder and added to that copy.
+struct ProblemFiles
+{
+    QString shipped;
+    QString own;              // the same as shipped, or a file that may not exist yet
+    QString earlierCopy = {}; // none, or a copy that may not exist
+};
+// The shipped problems, then those of an earlier copy that are not shipped problems (what the
+// user recorded there), then the user's own. Throws DataFileError for a fault in any of the
+// files or when together they hold no problem.
+std::vector<ProblemSet> ReadProblemSets(const ProblemFiles &files);
+int CountProblemSets(const ProblemFiles &files);
 // Puts one record into the six set* fields of `state`.
 void UseProblemSet(const ProblemSet &set, LessonState &state);
 // Reads record `index` (1-based) into the six set* fields of `state`.

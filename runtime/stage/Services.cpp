@@ -3,10 +3,10 @@
 #include "runtime/core/DataFileError.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
@@ -15,13 +15,17 @@ namespace quorvane {
 
 ProgramFolders FindProgramFolders(const QString &executableFolder, const QString &userDataFolder)
 {
-    const QString installed =
-        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/quorvane")));
-    if (QFileInfo(installed).isDir()) {
-        return {installed, userDataFolder,
-                QDir::cleanPath(
-                    QDir(executableFolder).filePath(QStringLiteral(QUORVANE_MODULES_FROM_BIN)))};
-    }
+    const QDir bin(executableFolder);
+    const QString data = QDir::cleanPath(bin.filePath(QStringLiteral("../share/quorvane")));
+    const QString modules =
+        QDir::cleanPath(bin.filePath(QStringLiteral(QUORVANE_MODULES_FROM_BIN)));
+    // Only a program in the bin folder of a prefix that holds its data and its modules is
+    // installed: a folder planted beside a portable copy must not move where its modules come
+    // from.
+    const bool installed = bin.dirName() == QStringLiteral("bin") && QFileInfo(data).isDir() &&
+                           QFileInfo(modules).isDir();
+    if (installed)
+        return {data, userDataFolder, modules};
     return {executableFolder, executableFolder, executableFolder};
 }
 
@@ -69,6 +73,29 @@ QString FolderFault(const QString &folder)
 
 } // namespace
 
+ProblemFiles ProblemSetFiles(const Services &services)
+{
+    const QString shipped = DataFilePath(services, QStringLiteral("good.dat"));
+    const QString folder = WritableFolder(services);
+    if (folder == services.appFolder)
+        return {shipped, shipped};
+    const QDir own(folder);
+    // Written as good.dat is, under a name of its own: the user's good.dat is an earlier copy.
+    return {shipped, own.filePath(QStringLiteral("recorded.dat")),
+            own.filePath(QStringLiteral("good.dat"))};
+}
+
+QString RecordedProblemsPath(const Services &services)
+{
+    const QString path = ProblemSetFiles(services).own;
+    const QString folder = WritableFolder(services);
+    if (const QString fault = FolderFault(folder); !fault.isEmpty())
+        throw DataFileError(datafile::FileName(path),
+                            QStringLiteral("the file cannot be kept in %1 (%2).")
+                                .arg(QDir::toNativeSeparators(folder), fault));
+    return path;
+}
+
 QString WritableFilePath(const Services &services, const QString &name)
 {
     const QString folder = WritableFolder(services);
@@ -100,13 +127,11 @@ QString WritableFilePath(const Services &services, const QString &name)
 
 void RemoveLeftoverTemporaries(const Services &services)
 {
-    // The names QSaveFile gives its temporary files: the file's own name and six letters or
-    // digits.
-    static const QRegularExpression leftover(
-        QStringLiteral("^(agree|good)\\.dat\\.[A-Za-z0-9]{6}$"));
+    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-unfinishedWriteAge);
     const QDir folder(WritableFolder(services));
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (leftover.match(entry.fileName()).hasMatch() && entry.isFile() && !entry.isSymLink())
+        if (datafile::IsUnfinishedWrite(entry.fileName()) && entry.isFile() && !entry.isSymLink() &&
+            entry.lastModified() < oldest)
             QFile::remove(entry.filePath());
     }
 }

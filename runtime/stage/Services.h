@@ -2,6 +2,7 @@
 
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/RandomSource.h"
 #include "runtime/stage/Narration.h"
 
@@ -41,8 +42,8 @@ struct ProgramFolders
     QString user;
     QString modules;
 };
-// The layout is told by the folders themselves (<prefix>/share/quorvane beside the executable's
-// folder), never by a data file that may be the very one missing.
+// The layout is told by the executable's own place (a bin folder whose prefix holds both
+// share/quorvane and the module folder), never by a data file that may be the very one missing.
 ProgramFolders FindProgramFolders(const QString &executableFolder, const QString &userDataFolder);
 
 // The user's own data folder for this program: under XDG_DATA_HOME when that is an absolute
@@ -56,14 +57,30 @@ QString DataFilePath(const Services &services, const QString &name);
 // The folder of the files the program writes.
 QString WritableFolder(const Services &services);
 
-// A file the program writes (agree.dat, good.dat). Where the user's folder is apart from the
+// The prepared problems. Run from one folder, the one good.dat beside the program, which Record
+// Data adds to. Installed, the shipped good.dat, read where the package puts it so that a new
+// package's problems are seen, and the user's recorded problems in a file of their own in the
+// user's folder; a user's good.dat there is a copy made by an earlier version, whose records
+// that are not shipped problems are that user's own too.
+ProblemFiles ProblemSetFiles(const Services &services);
+// The file Record Data adds to (ProblemSetFiles().own), its folder made if it is missing. Throws
+// DataFileError naming the file, the folder and the reason when the folder cannot be made.
+QString RecordedProblemsPath(const Services &services);
+
+// A file the program writes (agree.dat, results.sqlite). Where the user's folder is apart from the
 // shipped data, the user's copy is made from the shipped one on first use. A copy that cannot be
 // made throws DataFileError naming the file, the folder and the reason; with nothing shipped to
 // copy, the path names a missing file, which the reader then reports by name.
 QString WritableFilePath(const Services &services, const QString &name);
 
+// How old, in seconds, an unfinished write's temporary file must be to be taken for a leftover.
+// A write of the largest data file takes well under a second, even to a network home folder;
+// minutes more keep clear of a second copy of the program that is writing right now.
+constexpr qint64 unfinishedWriteAge = 10 * 60;
+
 // Removes what a write of agree.dat or good.dat interrupted by a kill left behind: the
-// temporary files ("agree.dat.Ab12Cd") that would have replaced them. Nothing else is touched.
+// program's own temporary files (datafile::IsUnfinishedWrite) older than unfinishedWriteAge.
+// Nothing else is touched, whatever its name.
 void RemoveLeftoverTemporaries(const Services &services);
 
 // Reads angle2.dat again into the program's angle table, as the angle windows do when they

@@ -224,16 +224,16 @@ private slots:
         QCOMPARE(again.window->state().setCount, presses + 1);
     }
 
-    // Installed, the shipped good.dat stays as shipped: the windows read the user's own copy,
-    // made from it on first use, and Record Data adds to that copy.
-    void installedGoodDatIsTheUsersOwnCopy()
+    // Installed, the shipped good.dat stays as shipped: the windows read it and the user's own
+    // file, and Record Data adds to the user's own file.
+    void installedRecordsGoToTheUsersOwnFile()
     {
         ProblemFolder shipped;
         QVERIFY(QFile::setPermissions(shipped.goodDat(), QFileDevice::ReadOwner |
                                                              QFileDevice::ReadGroup |
                                                              QFileDevice::ReadOther));
         QTemporaryDir home;
-        const QString own = QDir(home.path()).filePath(".local/share/Quorvane/good.dat");
+        const QString own = QDir(home.path()).filePath(".local/share/Quorvane/recorded.dat");
         const QByteArray record(ProblemFolder::oneRecord);
         for (int opened = 1; opened <= 2; ++opened) {
             TestServices services;
@@ -247,7 +247,7 @@ private slots:
             QCOMPARE(shipped.contents(), record);
             QFile copy(own);
             QVERIFY(copy.open(QIODevice::ReadOnly));
-            QCOMPARE(copy.readAll(), record.repeated(opened + 1));
+            QCOMPARE(copy.readAll(), record.repeated(opened));
         }
     }
 
@@ -304,7 +304,8 @@ private slots:
         QString message;
         answerNextMessageBox(&message);
         lesson.press("cmdWork2");
-        QCOMPARE(message, QString("good.dat: line 2 has 3 numbers; a problem needs 6."));
+        QCOMPARE(message, QString("good.dat in %1: line 2 has 3 numbers; a problem needs 6.")
+                              .arg(QDir::toNativeSeparators(lesson.folder->path())));
         QVERIFY(!lesson.window->running());
         QCOMPARE(lesson.services.beeper.count, 0);
         QCOMPARE(lesson.shownLines(), QString());
@@ -319,19 +320,20 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // %dir stands for the folder
         const QByteArray broken = " 3 , 4 , 2 , 60 , 0 , 45 \r\n 2 , 3 , 4 , 45 \r\n";
         for (const char *item : {"mnuMany", "mnuManyT"}) {
             QTest::addRow("%s missing", item)
-                << item << false << QByteArray() << "good.dat: the file is missing.";
+                << item << false << QByteArray() << "good.dat in %dir: the file is missing.";
             QTest::addRow("%s empty", item)
-                << item << true << QByteArray() << "good.dat: the file holds no problems.";
+                << item << true << QByteArray() << "good.dat in %dir: the file holds no problems.";
             QTest::addRow("%s broken last record", item)
-                << item << true << broken << "good.dat: line 2 has 4 numbers; a problem needs 6.";
+                << item << true << broken
+                << "good.dat in %dir: line 2 has 4 numbers; a problem needs 6.";
         }
         QTest::newRow("not a number")
             << "mnuMany" << true << QByteArray(" 3 , 4 , x , 60 , 0 , 45 \r\n")
-            << "good.dat: line 1, value 3 (\"x\") is not a number.";
+            << "good.dat in %dir: line 1, value 3 (\"x\") is not a number.";
     }
     void aWindowWhoseGoodDatFailsDoesNotOpen()
     {
@@ -349,7 +351,7 @@ private slots:
         QString shownText;
         answerNextMessageBox(&shownText);
         program.choose(item);
-        QCOMPARE(shownText, message);
+        QCOMPARE(shownText, message.replace("%dir", QDir::toNativeSeparators(folder.path())));
         QCOMPARE(program.openWindows(), before);
         QCOMPARE(QFile::exists(folder.goodDat()), exists);
         QCOMPARE(folder.contents(), bytes);

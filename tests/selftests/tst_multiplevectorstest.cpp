@@ -283,7 +283,8 @@ private slots:
         QString message;
         answerNextMessageBox(&message);
         test.press("cmdNew");
-        QCOMPARE(message, QString("good.dat: the file is missing."));
+        QCOMPARE(message, QString("good.dat in %1: the file is missing.")
+                              .arg(QDir::toNativeSeparators(test.folder->path())));
         QVERIFY(!test.window->running());
         QCOMPARE(test.states(), QString("N-------"));
         QVERIFY(test.services.clipNames().isEmpty());

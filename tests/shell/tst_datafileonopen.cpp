@@ -1,8 +1,11 @@
 #include "runtime/stage/StageWindow.h"
+#include "shell/StartUp.h"
 #include "shell/WindowCatalog.h"
 #include "support/AngleDriver.h"
 #include "support/ProgramDriver.h"
+#include "support/ResultsFixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
@@ -11,7 +14,8 @@ using namespace quorvane;
 using namespace quorvane::testing;
 
 // The angle windows read angle2.dat again when they open. A file that fails then keeps that one
-// window closed, with a message naming the file and what is wrong; everything else carries on.
+// window closed, with a message naming the file, its folder and what is wrong; everything else
+// carries on.
 class DataFileOnOpenTest : public QObject
 {
     Q_OBJECT
@@ -24,7 +28,7 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
         const QByteArray notANumber("15\n30\nabc\n");
-        const QString notANumberMessage("angle2.dat: item 3 (\"abc\") is not a number.");
+        const QString notANumberMessage("angle2.dat in %dir: item 3 (\"abc\") is not a number.");
         const QList<std::pair<const char *, const char *>> windows{{"mnuparallel", "frmVector1"},
                                                                    {"mnuparallelT", "frmVector1T"},
                                                                    {"mnuGen", "frmVector2A"},
@@ -35,7 +39,7 @@ private slots:
             QTest::addRow("%s, not a number", window)
                 << item << window << notANumber << notANumberMessage;
             QTest::addRow("%s, empty item", window)
-                << item << window << QByteArray("15,,30") << "angle2.dat: item 2 is empty.";
+                << item << window << QByteArray("15,,30") << "angle2.dat in %dir: item 2 is empty.";
         }
     }
 
@@ -63,7 +67,7 @@ private slots:
         QString shown;
         answerNextMessageBox(&shown);
         program.choose(item);
-        QCOMPARE(shown, message);
+        QCOMPARE(shown, message.replace("%dir", QDir::toNativeSeparators(broken.path())));
         QVERIFY(!program.main->isOpen(window));
         QCOMPARE(program.openWindows(), openBefore);
         QCOMPARE(program.activeWindow(), activeBefore);
@@ -85,6 +89,64 @@ private slots:
         program.services.services.appFolder = good.path();
         program.choose(item);
         QVERIFY(program.main->isOpen(window));
+    }
+
+    // An angle2.dat without a single angle at start: the program is told and runs on; every
+    // window but the four angle windows opens, and those say why they do not.
+    void withoutAnglesOnlyTheAngleWindowsStayClosed_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("opens");
+        const QList<std::tuple<const char *, const char *, bool>> windows{
+            {"mnuNLine", "frmIntro", true},         {"mnuScal", "frmIntro1", true},
+            {"mnuVectors", "frmVector4A", true},    {"mnuSame", "frmVector3A", true},
+            {"mnuSameT", "frmVector3AT", true},     {"mnuOpp", "frmVector5A", true},
+            {"mnuOppT", "frmVector5AT", true},      {"mnuMany", "frmVector2B", true},
+            {"mnuManyT", "frmVector2BT", true},     {"mnuLab", "frmVectorLab", true},
+            {"mnuResults", "frmResults", true},     {"mnuparallel", "frmVector1", false},
+            {"mnuparallelT", "frmVector1T", false}, {"mnuGen", "frmVector2A", false},
+            {"mnuGenT", "frmVector2AT", false}};
+        for (const auto &[item, window, opens] : windows)
+            QTest::newRow(window) << item << window << opens;
+    }
+    void withoutAnglesOnlyTheAngleWindowsStayClosed()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, opens);
+        AngleFolder folder("");
+        const QDir at(folder.path());
+        for (const auto &[name, bytes] :
+             {std::pair{"agree.dat", QByteArray("yes\r\n")},
+              std::pair{"license.txt", QByteArray("Terms\r\n")},
+              std::pair{"good.dat", QByteArray(" 3 , 4 , 2 , 60 , 0 , 45 \r\n")}}) {
+            QFile file(at.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        TestServices test;
+        test.services.appFolder = folder.path();
+        ResultsFolder results;
+        ResultsBook book(results.path());
+        test.services.results = &book;
+        const QString message = QStringLiteral("angle2.dat in %1: the file holds no angles.")
+                                    .arg(QDir::toNativeSeparators(folder.path()));
+
+        StartUp startUp(test.services);
+        QString shown;
+        answerNextMessageBox(&shown);
+        QCOMPARE(startUp.begin(), StartUp::Outcome::Running);
+        QCOMPARE(shown, message);
+        MainWindow *main = startUp.mainWindow();
+        QVERIFY(QTest::qWaitFor([main] { return main->isOpen("frmWelcome"); }));
+
+        shown.clear();
+        if (!opens)
+            answerNextMessageBox(&shown);
+        main->findChild<QAction *>(item)->trigger();
+        QCOMPARE(main->isOpen(window), opens);
+        QCOMPARE(shown, opens ? QString() : message);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "shell/ProgramModules.h"
 #include "support/ResultsFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ private slots:
 
     void soundModuleMakesAPlayer()
     {
-        ProgramModule module(builtModules, ProgramModules::soundFileName());
+        ProgramModule module(builtModules, ProgramModules::soundFileName(), "sound");
         auto *sound = module.entry<SoundModule>();
         QVERIFY2(sound, qPrintable(module.error()));
         const std::unique_ptr<ClipPlayer> player = sound->makePlayer();
@@ -67,28 +68,66 @@ private slots:
     }
 
     // Without its modules the program still runs: the narration is silent (its captions still
-    // show), and the student is told once, by the module's name, that results cannot be kept.
+    // show), and the student is told once, by the module's name and why, that results cannot be
+    // kept. A module that others could have put there is not loaded at all.
     void missingModulesAreToldNotFatal_data()
     {
-        QTest::addColumn<QByteArray>("moduleContent"); // empty: no file at all
-        QTest::newRow("no module") << QByteArray();
-        QTest::newRow("a file that is no module") << QByteArray("#!/bin/sh\necho hello\n");
+        QTest::addColumn<QString>("modules"); // how the folder holds them
+        QTest::addColumn<QString>("reason");  // in the message, after the module's path
+        QTest::newRow("no module") << "none"
+                                   << "could not be loaded";
+        QTest::newRow("a file that is no module") << "script"
+                                                  << "could not be loaded";
+        QTest::newRow("a Qt plugin that is not the module") << "swapped"
+                                                            << "is not Quorvane's results module.";
+        QTest::newRow("a folder others may write to") << "folder writable by others"
+                                                      << "(others may change %folder)";
+        QTest::newRow("a folder the group may write to") << "folder writable by the group"
+                                                         << "(others may change %folder)";
+        QTest::newRow("a module others may write to") << "module writable by others"
+                                                      << "(others may change %module)";
     }
     void missingModulesAreToldNotFatal()
     {
-        QFETCH(QByteArray, moduleContent);
-        QTemporaryDir folder;
-        if (!moduleContent.isEmpty()) {
-            for (const QString &name :
-                 {ProgramModules::soundFileName(), ProgramModules::resultsFileName()}) {
-                QFile file(folder.filePath(name));
+        QFETCH(QString, modules);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        const QString folderPath = QDir(root.path()).filePath("lib");
+        QVERIFY(QDir().mkpath(folderPath));
+        const QDir folder(folderPath);
+        const QString sound = folder.filePath(ProgramModules::soundFileName());
+        const QString results = folder.filePath(ProgramModules::resultsFileName());
+        const QDir built(builtModules);
+        if (modules == "script") {
+            for (const QString &path : {sound, results}) {
+                QFile file(path);
                 QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write(moduleContent);
+                file.write("#!/bin/sh\necho hello\n");
+            }
+        } else if (modules == "swapped") {
+            QVERIFY(QFile::copy(built.filePath(ProgramModules::resultsFileName()), sound));
+            QVERIFY(QFile::copy(built.filePath(ProgramModules::soundFileName()), results));
+        } else if (modules != "none") {
+            QVERIFY(QFile::copy(built.filePath(ProgramModules::soundFileName()), sound));
+            QVERIFY(QFile::copy(built.filePath(ProgramModules::resultsFileName()), results));
+            const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther;
+            if (modules == "folder writable by others")
+                QVERIFY(QFile::setPermissions(folderPath, mode | QFileDevice::WriteOther));
+            if (modules == "folder writable by the group")
+                QVERIFY(QFile::setPermissions(folderPath, mode | QFileDevice::WriteGroup));
+            if (modules == "module writable by others") {
+                for (const QString &path : {sound, results})
+                    QVERIFY(QFile::setPermissions(path, mode | QFileDevice::WriteOther));
             }
         }
-        ProgramModules modules(folder.path());
+        reason.replace("%folder", QDir::toNativeSeparators(folderPath))
+            .replace("%module", QDir::toNativeSeparators(results));
+        ProgramModules loaded(folderPath);
 
-        const std::unique_ptr<ClipPlayer> player = modules.makeClipPlayer();
+        const std::unique_ptr<ClipPlayer> player = loaded.makeClipPlayer();
         QTest::ignoreMessage(
             QtWarningMsg,
             QRegularExpression(
@@ -97,15 +136,18 @@ private slots:
         player->play(folder.filePath(QStringLiteral("v8.wav"))); // no second warning
         player->stop();
 
-        const QString results = folder.filePath(QStringLiteral("results.sqlite"));
-        const std::unique_ptr<ResultsLog> log = modules.openResults(results);
+        const QString kept = folder.filePath(QStringLiteral("results.sqlite"));
+        const std::unique_ptr<ResultsLog> log = loaded.openResults(kept);
         MessageCatcher messages;
         log->record(someCheck(), nullptr);
         log->record(someCheck(), nullptr);
         QTRY_COMPARE(messages.texts().size(), 1);
-        QVERIFY(messages.texts().first().contains(ProgramModules::resultsFileName()));
-        QVERIFY(messages.texts().first().startsWith(QStringLiteral("Your results cannot be kept")));
-        QVERIFY(!QFile::exists(results));
+        const QString told = messages.texts().first();
+        QVERIFY2(told.startsWith(QStringLiteral("Your results cannot be kept or shown: ")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(results)), qPrintable(told));
+        QVERIFY2(told.contains(reason), qPrintable(told));
+        QVERIFY(!QFile::exists(kept));
 
         // My Results then says why, rather than opening empty.
         QVERIFY(!log->makeWindow(selfTestNames(), nullptr));

@@ -273,7 +273,6 @@ private slots:
             << licence << "Terms of use\r\nFirst, a rule\r\n\r\n  indented line\r\nlast line\r\n";
         QTest::newRow("last line terminated") << QByteArray("one\r\ntwo\n") << "one\r\ntwo\r\n";
         QTest::newRow("blank lines at the end") << QByteArray("one\n\n\n") << "one\r\n\r\n\r\n";
-        QTest::newRow("empty file") << QByteArray() << QString();
     }
     void termsTextIsEveryLineOfTheLicenceWithCrLf()
     {
@@ -289,62 +288,76 @@ private slots:
         QCOMPARE(text->toPlainText(), QString(shown).replace("\r\n", "\n"));
     }
 
-    void unusableStartFilesAreReportedAndEndTheProgram_data()
+    void unusableStartFilesAreReported_data()
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QByteArray>("agree");
-        QTest::addColumn<bool>("accept"); // press Next with the acceptance chosen
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("accept");     // press Next with the acceptance chosen
+        QTest::addColumn<QString>("message"); // %dir stands for the folder
+        // Whether the program ends; without angle2.dat only the angle windows stay closed.
+        QTest::addColumn<bool>("ends");
 
-        QTest::newRow("agree.dat missing")
-            << "remove agree.dat" << QByteArray() << false << "agree.dat: the file is missing.";
+        QTest::newRow("agree.dat missing") << "remove agree.dat" << QByteArray() << false
+                                           << "agree.dat in %dir: the file is missing." << true;
         QTest::newRow("agree.dat empty")
-            << "" << QByteArray() << false << "agree.dat: the file is empty.";
+            << "" << QByteArray() << false << "agree.dat in %dir: the file is empty." << true;
         QTest::newRow("agree.dat holds only line breaks")
-            << "" << QByteArray("\r\n \r\n") << false << "agree.dat: the file is empty.";
-        QTest::newRow("agree.dat unreadable")
-            << "agree.dat is a folder" << QByteArray() << false << "agree.dat: this is a folder";
-        QTest::newRow("license.txt missing") << "remove license.txt" << QByteArray("no\r\n")
-                                             << false << "license.txt: the file is missing.";
+            << "" << QByteArray("\r\n \r\n") << false << "agree.dat in %dir: the file is empty."
+            << true;
+        QTest::newRow("agree.dat unreadable") << "agree.dat is a folder" << QByteArray() << false
+                                              << "agree.dat in %dir: this is a folder" << true;
+        QTest::newRow("license.txt missing")
+            << "remove license.txt" << QByteArray("no\r\n") << false
+            << "license.txt in %dir: the file is missing." << true;
+        QTest::newRow("license.txt empty") << "empty license.txt" << QByteArray("no\r\n") << false
+                                           << "license.txt in %dir: the file is empty." << true;
+        QTest::newRow("license.txt only blank lines")
+            << "blank license.txt" << QByteArray("no\r\n") << false
+            << "license.txt in %dir: the file is empty." << true;
         QTest::newRow("angle2.dat missing") << "remove angle2.dat" << QByteArray("yes\r\n") << false
-                                            << "angle2.dat: the file is missing.";
+                                            << "angle2.dat in %dir: the file is missing." << false;
         QTest::newRow("angle2.dat malformed")
             << "malformed angle2.dat" << QByteArray("yes\r\n") << false
-            << "angle2.dat: item 3 (\"abc\") is not a number.";
-        QTest::newRow("angle2.dat empty") << "empty angle2.dat" << QByteArray("yes\r\n") << false
-                                          << "angle2.dat: the file holds no angles.";
-        QTest::newRow("angle2.dat blank") << "blank angle2.dat" << QByteArray("yes\r\n") << false
-                                          << "angle2.dat: the file holds no angles.";
+            << "angle2.dat in %dir: item 3 (\"abc\") is not a number." << false;
+        QTest::newRow("angle2.dat empty")
+            << "empty angle2.dat" << QByteArray("yes\r\n") << false
+            << "angle2.dat in %dir: the file holds no angles." << false;
+        QTest::newRow("angle2.dat blank")
+            << "blank angle2.dat" << QByteArray("yes\r\n") << false
+            << "angle2.dat in %dir: the file holds no angles." << false;
         QTest::newRow("angle2.dat missing when the terms are accepted")
             << "remove angle2.dat" << QByteArray("no\r\n") << true
-            << "angle2.dat: the file is missing.";
+            << "angle2.dat in %dir: the file is missing." << false;
         // Markup in a data file is quoted as it stands, never rendered.
         QTest::newRow("angle2.dat with markup")
             << "markup in angle2.dat" << QByteArray("yes\r\n") << false
-            << "angle2.dat: item 2 (\"<b>45</b>\") is not a number.";
+            << "angle2.dat in %dir: item 2 (\"<b>45</b>\") is not a number." << false;
         QTest::newRow("angle2.dat with an image")
             << "image in angle2.dat" << QByteArray("yes\r\n") << false
-            << "angle2.dat: item 1 (\"<img src=/dev/zero>\"";
+            << "angle2.dat in %dir: item 1 (\"<img src=/dev/zero>\"" << false;
         // Files that are not ordinary files, or far too large, are refused before they are read.
         QTest::newRow("agree.dat linked to a device")
             << "agree.dat links to /dev/zero" << QByteArray() << false
-            << "agree.dat: this is not an ordinary file.";
-        QTest::newRow("agree.dat far too large") << "agree.dat over a megabyte" << QByteArray()
-                                                 << false << "agree.dat: the file is too large";
+            << "agree.dat in %dir: this is not an ordinary file." << true;
+        QTest::newRow("agree.dat far too large")
+            << "agree.dat over a megabyte" << QByteArray() << false
+            << "agree.dat in %dir: the file is too large" << true;
         QTest::newRow("angle2.dat a named pipe")
             << "angle2.dat is a named pipe" << QByteArray("yes\r\n") << false
-            << "angle2.dat: this is not an ordinary file.";
+            << "angle2.dat in %dir: this is not an ordinary file." << false;
         QTest::newRow("license.txt a named pipe")
             << "license.txt is a named pipe" << QByteArray("no\r\n") << false
-            << "license.txt: this is not an ordinary file.";
+            << "license.txt in %dir: this is not an ordinary file." << true;
     }
-    void unusableStartFilesAreReportedAndEndTheProgram()
+    void unusableStartFilesAreReported()
     {
         QFETCH(QString, damage);
         QFETCH(QByteArray, agree);
         QFETCH(bool, accept);
         QFETCH(QString, message);
+        QFETCH(bool, ends);
         Launch launch(agree);
+        message.replace("%dir", QDir::toNativeSeparators(launch.folder.path()));
         if (damage.startsWith("remove "))
             launch.folder.remove(damage.mid(7));
         if (damage == "agree.dat is a folder") {
@@ -355,6 +368,10 @@ private slots:
             launch.folder.copy(QUORVANE_FIXTURES "/angles/not-a-number.dat", "angle2.dat");
         if (damage == "empty angle2.dat")
             launch.folder.write("angle2.dat", "");
+        if (damage == "empty license.txt")
+            launch.folder.write("license.txt", "");
+        if (damage == "blank license.txt")
+            launch.folder.write("license.txt", "\r\n  \r\n\t\n");
         if (damage == "blank angle2.dat")
             launch.folder.write("angle2.dat", " \r\n\t\r\n");
         if (damage == "markup in angle2.dat")
@@ -389,6 +406,12 @@ private slots:
 
         QVERIFY2(shown.startsWith(message), qPrintable(shown));
         QVERIFY(plainText);
+        if (!ends) {
+            QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Running);
+            QCOMPARE(launch.finished->count(), 0);
+            QVERIFY(launch.startUp->mainWindow()->isVisible());
+            return;
+        }
         QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Ended);
         QVERIFY(launch.startUp->exitCode() != 0);
         QCOMPARE(launch.finished->count(), 1);
@@ -411,7 +434,9 @@ private slots:
             FileSizeLimit full(0);
             launch.termsControl<QPushButton>("Command1")->click();
         }
-        QVERIFY2(shown.startsWith("agree.dat: the file cannot be written"), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("agree.dat in %1: the file cannot be written")
+                                      .arg(QDir::toNativeSeparators(launch.folder.path()))),
+                 qPrintable(shown));
         QCOMPARE(launch.startUp->outcome(), StartUp::Outcome::Running);
         QCOMPARE(launch.finished->count(), 0);
         QVERIFY(launch.startUp->mainWindow()->isVisible());

@@ -41,7 +41,7 @@ private slots:
     void loads();
     void rejects_data();
     void rejects();
-    void namesTheFileNotItsFolder();
+    void namesTheFileAndItsFolder();
     void indexesOutsideTheFilledEntriesGiveZero();
 };
 
@@ -72,34 +72,36 @@ void AngleTableTest::loads()
 void AngleTableTest::rejects_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // %dir stands for the folder
 
     QTest::newRow("missing") << "no-such-file.dat"
-                             << "no-such-file.dat: the file is missing.";
+                             << "no-such-file.dat in %dir: the file is missing.";
     QTest::newRow("not a number") << "not-a-number.dat"
-                                  << "not-a-number.dat: item 3 (\"abc\") is not a number.";
+                                  << "not-a-number.dat in %dir: item 3 (\"abc\") is not a number.";
     QTest::newRow("empty item between commas") << "empty-item.dat"
-                                               << "empty-item.dat: item 2 is empty.";
+                                               << "empty-item.dat in %dir: item 2 is empty.";
     QTest::newRow("comma before the first item") << "leading-comma.dat"
-                                                 << "leading-comma.dat: item 1 is empty.";
+                                                 << "leading-comma.dat in %dir: item 1 is empty.";
     // Items are read strictly: a typed answer may be lenient, a data file must be right.
     QTest::newRow("hexadecimal") << "hex-item.dat"
-                                 << "hex-item.dat: item 2 (\"&H1F\") is not a number.";
+                                 << "hex-item.dat in %dir: item 2 (\"&H1F\") is not a number.";
     QTest::newRow("infinity") << "infinite-item.dat"
-                              << "infinite-item.dat: item 1 (\"inf\") is not a number.";
+                              << "infinite-item.dat in %dir: item 1 (\"inf\") is not a number.";
     // Without a single angle the general-method test would pose nothing but 0 degree problems.
     QTest::newRow("empty file") << "empty.dat"
-                                << "empty.dat: the file holds no angles.";
+                                << "empty.dat in %dir: the file holds no angles.";
     QTest::newRow("blank lines only") << "blank.dat"
-                                      << "blank.dat: the file holds no angles.";
+                                      << "blank.dat in %dir: the file holds no angles.";
     QTest::newRow("101 items") << "hundred-and-one.dat"
-                               << "hundred-and-one.dat: more than 100 angles.";
+                               << "hundred-and-one.dat in %dir: more than 100 angles.";
 }
 
 void AngleTableTest::rejects()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
+    message.replace(QStringLiteral("%dir"),
+                    QDir::toNativeSeparators(fixture(QString())).chopped(1));
     try {
         LoadAngleTable(fixture(file));
         QFAIL("no DataFileError");
@@ -109,7 +111,7 @@ void AngleTableTest::rejects()
     }
 }
 
-void AngleTableTest::namesTheFileNotItsFolder()
+void AngleTableTest::namesTheFileAndItsFolder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -120,7 +122,9 @@ void AngleTableTest::namesTheFileNotItsFolder()
         QFAIL("no DataFileError");
     } catch (const DataFileError &error) {
         QCOMPARE(error.file(), QStringLiteral("angle2.dat"));
-        QVERIFY(!error.message().contains(dir.path()));
+        QCOMPARE(error.folder(), QDir::toNativeSeparators(dir.path()));
+        QCOMPARE(error.message(), QStringLiteral("angle2.dat in %1: this is a folder, not a file.")
+                                      .arg(QDir::toNativeSeparators(dir.path())));
     }
 }
 

@@ -105,7 +105,7 @@ void FuzzTest::dataFileReadersFailOnlyWithDataFileError()
                 QVERIFY(std::isfinite(table(k)));
             ++tables;
         } catch (const DataFileError &error) {
-            QVERIFY(error.message().startsWith(QStringLiteral("fuzz.dat: ")));
+            QVERIFY(error.message().startsWith(QStringLiteral("fuzz.dat in %1: ").arg(dir.path())));
         }
         try {
             const int count = CountProblemSets(path);
@@ -118,7 +118,7 @@ void FuzzTest::dataFileReadersFailOnlyWithDataFileError()
             }
             ++problemFiles;
         } catch (const DataFileError &error) {
-            QVERIFY(error.message().startsWith(QStringLiteral("fuzz.dat: ")));
+            QVERIFY(error.message().startsWith(QStringLiteral("fuzz.dat in %1: ").arg(dir.path())));
             LessonState state;
             QVERIFY_THROWS_EXCEPTION(DataFileError, ReadProblemSet(path, 1, state));
         }

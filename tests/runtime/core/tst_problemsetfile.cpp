@@ -47,13 +47,14 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The message of the DataFileError `action` throws, or a note that it threw none.
-QString errorOf(const std::function<void()> &action)
+// The message of the DataFileError `action` throws, `folder` written as %dir, or a note that it
+// threw none.
+QString errorOf(const QString &folder, const std::function<void()> &action)
 {
     try {
         action();
     } catch (const DataFileError &error) {
-        return error.message();
+        return error.message().replace(QDir::toNativeSeparators(folder), QStringLiteral("%dir"));
     }
     return QStringLiteral("<no error>");
 }
@@ -158,8 +159,9 @@ void ProblemSetFileTest::appendEndsAnUnterminatedLine()
 void ProblemSetFileTest::appendFailureIsReported()
 {
     const QString nowhere = dir_->filePath(QStringLiteral("no-such-folder/good.dat"));
-    const QString message = errorOf([&] { AppendProblemSet(nowhere, LessonState{}); });
-    QVERIFY2(message.startsWith(QStringLiteral("good.dat: the file cannot be written")),
+    const QString message =
+        errorOf(QFileInfo(nowhere).path(), [&] { AppendProblemSet(nowhere, LessonState{}); });
+    QVERIFY2(message.startsWith(QStringLiteral("good.dat in %dir: the file cannot be written")),
              qPrintable(message));
 }
 
@@ -185,9 +187,11 @@ void ProblemSetFileTest::aShortWriteLeavesTheFileAsItWas()
     QString message;
     {
         const FileSizeLimit full(rlim_t(before.size() + room));
-        message = errorOf([&] { AppendProblemSet(path_, withSet({5, 6, 7, 8, 0, 9})); });
+        message = errorOf(dir_->path(), [&] {
+            AppendProblemSet(path_, withSet({5, 6, 7, 8, 0, 9}));
+        });
     }
-    QVERIFY2(message.startsWith(QStringLiteral("good.dat: the file cannot be written")),
+    QVERIFY2(message.startsWith(QStringLiteral("good.dat in %dir: the file cannot be written")),
              qPrintable(message));
     QCOMPARE(contents(path_), before);
     QCOMPARE(CountProblemSets(path_), before.count('\n') + (before.endsWith('\n') ? 0 : 1));
@@ -205,7 +209,7 @@ void ProblemSetFileTest::recordsTheReadersRefuseAreNotWritten_data()
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QString>("message");
 
-    const QString refused = QStringLiteral("good.dat: the problem was not recorded; ");
+    const QString refused = QStringLiteral("good.dat in %dir: the problem was not recorded; ");
     QTest::newRow("an angle of 5000")
         << Fields{1, 4, 3, 5000, 0, 5000}
         << refused + "line 3, value 4 (5000) is out of range (-1000 to 1000).";
@@ -224,7 +228,7 @@ void ProblemSetFileTest::recordsTheReadersRefuseAreNotWritten()
     QFETCH(QString, message);
     const QByteArray before(" 3 , 4 , 2 , 60 , 0 , 45 \r\n 1 , 2 , 3 , 4 , 0 , 6 \r\n");
     QVERIFY(write(path_, before));
-    QCOMPARE(errorOf([&] { AppendProblemSet(path_, withSet(fields)); }), message);
+    QCOMPARE(errorOf(dir_->path(), [&] { AppendProblemSet(path_, withSet(fields)); }), message);
     QCOMPARE(contents(path_), before);
     QCOMPARE(CountProblemSets(path_), 2);
 }
@@ -271,36 +275,36 @@ void ProblemSetFileTest::rejectsMalformedFiles_data()
     QTest::addColumn<QString>("message");
 
     const QByteArray good(" 3 , 4 , 2 , 60 , 0 , 45 \r\n");
-    QTest::newRow("empty") << QByteArray() << "good.dat: the file holds no problems.";
+    QTest::newRow("empty") << QByteArray() << "good.dat in %dir: the file holds no problems.";
     QTest::newRow("blank lines only")
-        << QByteArray("\r\n \r\n") << "good.dat: the file holds no problems.";
+        << QByteArray("\r\n \r\n") << "good.dat in %dir: the file holds no problems.";
     QTest::newRow("five numbers") << good + "1,2,3,4,5\r\n"
-                                  << "good.dat: line 2 has 5 numbers; a problem needs 6.";
-    QTest::newRow("seven numbers")
-        << QByteArray("1,2,3,4,5,6,7\r\n") << "good.dat: line 1 has 7 numbers; a problem needs 6.";
-    QTest::newRow("other separator")
-        << QByteArray("1;2;3;4;5;6\r\n") << "good.dat: line 1 has 1 number; a problem needs 6.";
+                                  << "good.dat in %dir: line 2 has 5 numbers; a problem needs 6.";
+    QTest::newRow("seven numbers") << QByteArray("1,2,3,4,5,6,7\r\n")
+                                   << "good.dat in %dir: line 1 has 7 numbers; a problem needs 6.";
+    QTest::newRow("other separator") << QByteArray("1;2;3;4;5;6\r\n")
+                                     << "good.dat in %dir: line 1 has 1 number; a problem needs 6.";
     QTest::newRow("line numbers count blank lines")
         << good + "\r\n" + good + "1,2,3\r\n"
-        << "good.dat: line 4 has 3 numbers; a problem needs 6.";
+        << "good.dat in %dir: line 4 has 3 numbers; a problem needs 6.";
     QTest::newRow("a word") << good + "1,2,three,4,5,6\r\n"
-                            << "good.dat: line 2, value 3 (\"three\") is not a number.";
-    QTest::newRow("an empty field")
-        << QByteArray("1,2,3,4,,6\r\n") << "good.dat: line 1, value 5 (\"\") is not a number.";
+                            << "good.dat in %dir: line 2, value 3 (\"three\") is not a number.";
+    QTest::newRow("an empty field") << QByteArray("1,2,3,4,,6\r\n")
+                                    << "good.dat in %dir: line 1, value 5 (\"\") is not a number.";
     QTest::newRow("a number with a unit")
         << QByteArray("1,2,3,60 deg,0,45\r\n")
-        << "good.dat: line 1, value 4 (\"60 deg\") is not a number.";
+        << "good.dat in %dir: line 1, value 4 (\"60 deg\") is not a number.";
     QTest::newRow("infinity") << QByteArray("1,2,3,inf,0,45\r\n")
-                              << "good.dat: line 1, value 4 (\"inf\") is not a number.";
+                              << "good.dat in %dir: line 1, value 4 (\"inf\") is not a number.";
     QTest::newRow("a slip of the keyboard")
         << good + " 1e12 , 4 , 2 , 60 , 0 , 45 \r\n"
-        << "good.dat: line 2, value 1 (1e12) is out of range (-1000 to 1000).";
+        << "good.dat in %dir: line 2, value 1 (1e12) is out of range (-1000 to 1000).";
     QTest::newRow("an angle beyond reason")
         << QByteArray("1,2,3,4,5,-1000.5\r\n")
-        << "good.dat: line 1, value 6 (-1000.5) is out of range (-1000 to 1000).";
+        << "good.dat in %dir: line 1, value 6 (-1000.5) is out of range (-1000 to 1000).";
     QTest::newRow("fault after good records")
         << good + good + good + "x\r\n"
-        << "good.dat: line 4 has 1 number; a problem needs 6.";
+        << "good.dat in %dir: line 4 has 1 number; a problem needs 6.";
 }
 
 void ProblemSetFileTest::rejectsMalformedFiles()
@@ -308,25 +312,26 @@ void ProblemSetFileTest::rejectsMalformedFiles()
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QVERIFY(write(path_, file));
-    QCOMPARE(errorOf([&] { CountProblemSets(path_); }), message);
+    QCOMPARE(errorOf(dir_->path(), [&] { CountProblemSets(path_); }), message);
     // The whole file is checked whichever record is wanted.
     LessonState state;
-    QCOMPARE(errorOf([&] { ReadProblemSet(path_, 1, state); }), message);
+    QCOMPARE(errorOf(dir_->path(), [&] { ReadProblemSet(path_, 1, state); }), message);
     QCOMPARE(contents(path_), file);
 }
 
 void ProblemSetFileTest::rejectsMissingFileAndBadIndex()
 {
     LessonState state;
-    QCOMPARE(errorOf([&] { CountProblemSets(path_); }),
-             QStringLiteral("good.dat: the file is missing."));
-    QCOMPARE(errorOf([&] { ReadProblemSet(path_, 1, state); }),
-             QStringLiteral("good.dat: the file is missing."));
+    QCOMPARE(errorOf(dir_->path(), [&] { CountProblemSets(path_); }),
+             QStringLiteral("good.dat in %dir: the file is missing."));
+    QCOMPARE(errorOf(dir_->path(), [&] { ReadProblemSet(path_, 1, state); }),
+             QStringLiteral("good.dat in %dir: the file is missing."));
 
     QVERIFY(write(path_, " 3 , 4 , 2 , 60 , 0 , 45 \r\n 1 , 2 , 3 , 4 , 0 , 6 \r\n"));
     for (const int index : {0, -1, 3}) {
-        QCOMPARE(errorOf([&] { ReadProblemSet(path_, index, state); }),
-                 QStringLiteral("good.dat: there is no problem %1; the file holds 2.").arg(index));
+        QCOMPARE(errorOf(dir_->path(), [&] { ReadProblemSet(path_, index, state); }),
+                 QStringLiteral("good.dat in %dir: there is no problem %1; the file holds 2.")
+                     .arg(index));
     }
     // A failed read leaves the values it would have set alone.
     QCOMPARE(setOf(state), (Fields{0, 0, 0, 0, 0, 0}));
