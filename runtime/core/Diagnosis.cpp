@@ -96,10 +96,11 @@ bool wholeTurnsOff(const CheckFacts &facts)
            std::abs(facts.typedDirection - facts.answerDirection) > directionTolerance;
 }
 
-// A figure in a feedback line: at most two decimals, none that are zeros.
+// A figure in a feedback line: at most two decimals, none that are zeros. A typed figure may be
+// as large as a double goes; past hundredths' reach it is shown as it is.
 QString figure(double value)
 {
-    const double rounded = std::round(value * 100) / 100;
+    const double rounded = std::abs(value) < 1e15 ? std::round(value * 100) / 100 : value;
     return QString::number(rounded == 0 ? 0.0 : rounded, 'g', 12);
 }
 

@@ -270,6 +270,15 @@ private slots:
         compareCheck(check, typed);
     }
 
+    // A typed figure as large as a double goes is still a number in the line.
+    void theLargestFigureStaysANumber()
+    {
+        const Check check = GradeAtAnAngle({8.4, 45}, {8.4, 45}, 12, 0, 2, {"8.4", "1e999"});
+        QCOMPARE(
+            check.feedback,
+            QStringLiteral("Your direction is 1.79769313486e+308° counter-clockwise of Red's."));
+    }
+
     // 360, -180 and 0 against 0 and 180 in every kind of problem: an answer graded 100 % or more
     // off is never praised, and every answer not praised gets a line of its own.
     void neverPraisesWhatIsGradedWhollyWrong()
