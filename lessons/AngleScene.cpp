@@ -134,15 +134,12 @@ void AngleScene::showCompletionLines()
     parallelToB_.show();
 }
 
-CheckFacts AngleScene::checkFacts(double typedMagnitude, double typedDirection) const
+Check AngleScene::grade(const TypedAnswer &typed, int shownDecimals)
 {
-    return {ProblemKind::AtAnAngle,
-            typedMagnitude,
-            typedDirection,
-            state_.answerMag,
-            state_.answerAngle,
-            state_.magA + state_.magB,
-            std::abs(state_.magA - state_.magB)};
+    const Polar graded{state_.answerMag, state_.answerAngle};
+    cutAnswers(shownDecimals);
+    return GradeAtAnAngle(graded, {state_.answerMag, state_.answerAngle}, state_.magA + state_.magB,
+                          std::abs(state_.magA - state_.magB), 2, typed);
 }
 
 void AngleScene::cutAnswers(int decimals)

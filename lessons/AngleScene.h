@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Diagnosis.h"
+#include "runtime/core/Grading.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/AngleArc.h"
 #include "runtime/stage/Arrow.h"
@@ -56,8 +56,9 @@ public:
     void showCompletionLines();
     // Cuts answerMag and answerAngle down to `decimals` places; the drawing keeps full values.
     void cutAnswers(int decimals);
-    // What a check compares the student's typed answer with: the answers as they are now.
-    CheckFacts checkFacts(double typedMagnitude, double typedDirection) const;
+    // Grades `typed` against the answers as they are now, then cuts them down to
+    // `shownDecimals` places, as the answer table shows them.
+    Check grade(const TypedAnswer &typed, int shownDecimals);
 
     // The parallelogram problem ready to reveal: set up, resultant and completion lines placed
     // but hidden, the answers cut to tenths.

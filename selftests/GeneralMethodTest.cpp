@@ -100,23 +100,19 @@ Task GeneralMethodTest::newProblem()
 void GeneralMethodTest::checkAnswer()
 {
     beginCheck(answers_, QStringLiteral("You must first input your answers."),
-               [this] { return showSolution(); });
+               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
-Task GeneralMethodTest::showSolution()
+Task GeneralMethodTest::showSolution(TypedAnswer typed)
 {
-    answers_.setInputEnabled(false);
     answers_.setResultsEnabled(false);
     co_await scene_.slideAOntoB(0.1);
 
-    state_.measuredMag = TextValue(answers_.measuredMag()->text());
-    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
     scene_.placeResultant();
     scene_.resultant().show();
     // Graded against the full answers; shown cut to hundredths.
-    PercentErrors(state_);
-    const CheckFacts facts = scene_.checkFacts(state_.measuredMag, state_.measuredAngle);
-    scene_.cutAnswers(2);
+    const Check check = scene_.grade(typed, 2);
+    KeepGraded(check, state_);
     scene_.showSolution();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(state_.answerAngle));
@@ -124,7 +120,7 @@ Task GeneralMethodTest::showSolution()
     answers_.angleError()->setText(NumberText(state_.angleError));
     checkButton_->setEnabled(false);
     newButton_->setEnabled(true);
-    review_.show(facts, AngleScene::origin);
+    review_.show(check, AngleScene::origin);
 }
 
 } // namespace quorvane

@@ -22,7 +22,7 @@ public:
 private:
     Task newProblem();
     void checkAnswer();
-    Task showSolution();
+    Task showSolution(TypedAnswer typed);
 
     AngleScene scene_;
     AnswerTable answers_;

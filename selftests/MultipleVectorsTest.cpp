@@ -129,23 +129,23 @@ Task MultipleVectorsTest::newProblem(std::vector<ProblemSet> sets)
 void MultipleVectorsTest::pressCheck()
 {
     beginCheck(answers_, QStringLiteral("You must first input your answer."),
-               [this] { return showSolution(); });
+               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
-Task MultipleVectorsTest::showSolution()
+Task MultipleVectorsTest::showSolution(TypedAnswer typed)
 {
     // The next problem may be asked for while the solution is still being shown.
     newButton_->setEnabled(true);
     checkButton_->setEnabled(false);
-    answers_.setInputEnabled(false);
     co_await scene_.headToTail(0.1);
 
     // Graded against the answer as it is shown, cut to tenths, and drawn at that direction.
     const double shownAngle = scene_.computeResultant();
     state_.answerAngle = shownAngle;
-    state_.measuredMag = TextValue(answers_.measuredMag()->text());
-    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
-    PercentErrors(state_);
+    const Polar shown{state_.answerMag, shownAngle};
+    const Check check =
+        GradeAtAnAngle(shown, shown, state_.magA + state_.magB + state_.magC, 0, 3, typed);
+    KeepGraded(check, state_);
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(shownAngle));
     answers_.magError()->setText(NumberText(state_.magError));
@@ -153,9 +153,7 @@ Task MultipleVectorsTest::showSolution()
     scene_.drawResultant(shownAngle);
     scene_.showAnswerTable(shownAngle);
     scene_.keepForRecord(shownAngle);
-    review_.show({ProblemKind::AtAnAngle, state_.measuredMag, state_.measuredAngle,
-                  state_.answerMag, shownAngle, state_.magA + state_.magB + state_.magC, 0, 3},
-                 MultipleVectorsScene::origin);
+    review_.show(check, MultipleVectorsScene::origin);
 }
 
 void MultipleVectorsTest::pressStart()

@@ -28,7 +28,7 @@ private:
     void pressWorking();
 
     Task newProblem(std::vector<ProblemSet> sets);
-    Task showSolution();
+    Task showSolution(TypedAnswer typed);
     Task demonstrate(std::vector<ProblemSet> sets);
     Task working();
     Task trial();

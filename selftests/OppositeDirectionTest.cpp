@@ -89,41 +89,32 @@ void OppositeDirectionTest::checkAnswer()
 {
     beginCheck(
         answers_, QStringLiteral("You must input your answer first."),
-        [this] { return showSolution(); }, false);
+        [this](const TypedAnswer &typed) { return showSolution(typed); }, false);
 }
 
-Task OppositeDirectionTest::showSolution()
+Task OppositeDirectionTest::showSolution(TypedAnswer typed)
 {
     newButton_->setEnabled(true);
     checkButton_->setEnabled(false);
-    answers_.setInputEnabled(false);
     answers_.setResultsEnabled(false);
-    grade();
+    const Check check = GradeOppositeDirection(state_.magA, state_.magB, typed);
+    showFigures(check);
 
     co_await scene_.slideLeft();
     co_await pause(0.1);
     co_await scene_.slideDown();
     scene_.showResultant();
-    review_.show({ProblemKind::OppositeDirection, state_.measuredMag,
-                  TextValue(answers_.measuredAngle()->text()), std::abs(state_.answerMag),
-                  state_.answerAngle, state_.magA + state_.magB, std::abs(state_.answerMag)},
-                 OppositeDirectionScene::studentArrowTail());
+    review_.show(check, OppositeDirectionScene::studentArrowTail());
 }
 
-void OppositeDirectionTest::grade()
+void OppositeDirectionTest::showFigures(const Check &check)
 {
+    // The scene draws the signed difference: B's direction when B is the longer.
     state_.answerMag = state_.magA - state_.magB;
-    answers_.answerMag()->setText(NumberText(std::abs(state_.answerMag)));
-    state_.answerAngle = state_.answerMag < 0 ? 180 : 0;
-    answers_.answerAngle()->setText(NumberText(state_.answerAngle));
-
-    state_.measuredMag = TextValue(answers_.measuredMag()->text());
-    state_.magError = PercentError(std::abs(state_.answerMag), state_.measuredMag);
-    // No partial credit for the angle: along one line a direction is either right or reversed.
-    state_.angleError =
-        TextValue(answers_.answerAngle()->text()) == TextValue(answers_.measuredAngle()->text())
-            ? 0
-            : 100;
+    state_.answerAngle = check.shown.degrees;
+    KeepGraded(check, state_);
+    answers_.answerMag()->setText(NumberText(check.shown.magnitude));
+    answers_.answerAngle()->setText(NumberText(check.shown.degrees));
     answers_.magError()->setText(NumberText(state_.magError));
     answers_.angleError()->setText(NumberText(state_.angleError));
 }

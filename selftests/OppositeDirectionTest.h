@@ -20,8 +20,9 @@ public:
 private:
     Task newProblem();
     void checkAnswer();
-    Task showSolution();
-    void grade();
+    Task showSolution(TypedAnswer typed);
+    // The check's figures in the answer table and the window's own values.
+    void showFigures(const Check &check);
 
     OppositeDirectionScene scene_;
     AnswerTable answers_;

@@ -80,7 +80,7 @@ Task ParallelogramTest::newProblem()
 void ParallelogramTest::checkAnswer()
 {
     beginCheck(answers_, QStringLiteral("You must first input your answers"),
-               [this] { return showSolution(); });
+               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
 Task ParallelogramTest::reveal()
@@ -92,24 +92,21 @@ Task ParallelogramTest::reveal()
     co_await pause(1);
 }
 
-Task ParallelogramTest::showSolution()
+Task ParallelogramTest::showSolution(TypedAnswer typed)
 {
     newButton_->setEnabled(true);
     checkButton_->setEnabled(false);
     co_await reveal();
 
-    // What the boxes hold after the reveal is graded, against the answers cut to tenths.
-    state_.measuredMag = TextValue(answers_.measuredMag()->text());
-    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
-    PercentErrors(state_);
-    const CheckFacts facts = scene_.checkFacts(state_.measuredMag, state_.measuredAngle);
+    // Graded against the answers cut to tenths.
+    const Check check = scene_.grade(typed, 2);
+    KeepGraded(check, state_);
     answers_.magError()->setText(NumberText(state_.magError));
     answers_.angleError()->setText(NumberText(state_.angleError));
-    scene_.cutAnswers(2);
     scene_.showSolution();
     answers_.answerMag()->setText(NumberText(state_.answerMag));
     answers_.answerAngle()->setText(NumberText(state_.answerAngle).trimmed());
-    review_.show(facts, AngleScene::origin);
+    review_.show(check, AngleScene::origin);
 }
 
 Task ParallelogramTest::working()

@@ -22,7 +22,7 @@ public:
 private:
     Task newProblem();
     void checkAnswer();
-    Task showSolution();
+    Task showSolution(TypedAnswer typed);
     Task working();
     // The completion lines, then the resultant, one second apart: 3 s.
     Task reveal();

@@ -108,24 +108,21 @@ Task SameDirectionTest::newProblem()
 void SameDirectionTest::checkAnswer()
 {
     beginCheck(answers_, QStringLiteral("You must first input your answers"),
-               [this] { return showSolution(); });
+               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
-Task SameDirectionTest::showSolution()
+Task SameDirectionTest::showSolution(TypedAnswer typed)
 {
-    answers_.setInputEnabled(false);
     answers_.setResultsEnabled(false);
     writeTable(QString(), QStringLiteral(" "));
 
-    state_.measuredMag = TextValue(answers_.measuredMag()->text());
-    state_.measuredAngle = TextValue(answers_.measuredAngle()->text());
-    state_.answerMag = state_.magA + state_.magB;
-    PercentErrorsSameDirection(state_);
+    const Check check = GradeSameDirection(state_.magA, state_.magB, typed);
+    KeepGraded(check, state_);
     answers_.magError()->setText(NumberText(state_.magError));
     answers_.angleError()->setText(NumberText(state_.angleError));
     answers_.answerAngle()->setText(QStringLiteral("0"));
-    state_.answerMag = std::floor(state_.answerMag * 100) / 100;
-    state_.answerAngle = std::floor(state_.answerAngle * 100) / 100;
+    state_.answerMag = check.shown.magnitude;
+    state_.answerAngle = check.shown.degrees;
     answers_.answerMag()->setText(NumberText(state_.answerMag));
 
     scene_.a().head().show();
@@ -135,10 +132,7 @@ Task SameDirectionTest::showSolution()
 
     scene_.resultant().show();
     writeTable(NumberText(state_.answerMag), QStringLiteral("0 "));
-    const double sum = state_.magA + state_.magB;
-    review_.show({ProblemKind::SameDirection, state_.measuredMag, state_.measuredAngle, sum, 0, sum,
-                  std::abs(state_.magA - state_.magB)},
-                 SameDirectionScene::studentArrowTail());
+    review_.show(check, SameDirectionScene::studentArrowTail());
     checkButton_->setEnabled(false);
     newButton_->setEnabled(true);
 }

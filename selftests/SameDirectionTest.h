@@ -20,7 +20,7 @@ public:
 private:
     void checkAnswer();
     Task newProblem();
-    Task showSolution();
+    Task showSolution(TypedAnswer typed);
     void writeTable(const QString &lastMagnitude, const QString &lastDirection);
 
     SameDirectionScene scene_;

@@ -33,6 +33,25 @@ constexpr std::array<std::pair<Mistake, const char *>, 7> feedback = {{
     {Mistake::RadiansForDegrees, "Your direction looks like radians; the answer is in degrees."},
 }};
 
+// What is off, where no rule names the mistake: a line for the magnitude, one for the direction.
+// %1 is a figure; the resultant is Red on every screen.
+enum class Off
+{
+    Short,
+    Over,
+    CounterClockwise,
+    Clockwise,
+    WholeTurns // %1 typed, %2 the right direction as shown
+};
+constexpr std::array<std::pair<Off, const char *>, 5> offLines = {{
+    {Off::Short, "Your magnitude is %1 % short of Red's."},
+    {Off::Over, "Your magnitude is %1 % over Red's."},
+    {Off::CounterClockwise, "Your direction is %1° counter-clockwise of Red's."},
+    {Off::Clockwise, "Your direction is %1° clockwise of Red's."},
+    {Off::WholeTurns,
+     "%1° points the same way as %2°, but this test grades the angle as typed: enter %2."},
+}};
+
 // The vectors in the order the vector tables list them.
 constexpr std::array<const char *, 3> vectorColours = {"Blue", "Green", "Yellow"};
 
@@ -55,17 +74,82 @@ bool sameDirection(double typed, double expected)
            turnBetween(typed, expected) <= directionTolerance;
 }
 
+// What the window graded right: within the tolerance as typed, and not graded wholly wrong (an
+// angle graded all or nothing, or against an answer of 0, gives 100 for any other figure).
+bool magnitudeGradedRight(const CheckFacts &facts)
+{
+    return sameMagnitude(facts.typedMagnitude, facts.answerMagnitude) &&
+           std::abs(facts.magnitudeError) < 100;
+}
+
+bool directionGradedRight(const CheckFacts &facts)
+{
+    return std::isfinite(facts.typedDirection) &&
+           std::abs(facts.typedDirection - facts.answerDirection) <= directionTolerance &&
+           std::abs(facts.directionError) < 100;
+}
+
+// Right only give or take whole turns: the same way on the screen, but not the figure graded.
+bool wholeTurnsOff(const CheckFacts &facts)
+{
+    return sameDirection(facts.typedDirection, facts.answerDirection) &&
+           std::abs(facts.typedDirection - facts.answerDirection) > directionTolerance;
+}
+
+// A figure in a feedback line: at most two decimals, none that are zeros. A typed figure may be
+// as large as a double goes; past hundredths' reach it is shown as it is.
+QString figure(double value)
+{
+    const double rounded = std::abs(value) < 1e15 ? std::round(value * 100) / 100 : value;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'g', 12);
+}
+
+QString offLine(Off off)
+{
+    for (const auto &[which, text] : offLines) {
+        if (which == off)
+            return QString::fromUtf8(text);
+    }
+    return {};
+}
+
+QString wholeTurnsLine(const CheckFacts &facts)
+{
+    return offLine(Off::WholeTurns)
+        .arg(figure(facts.typedDirection),
+             figure(facts.shownDirection.value_or(facts.answerDirection)));
+}
+
+// Each part that is off, by how much, against the figures graded.
+QString whatIsOff(const CheckFacts &facts)
+{
+    QStringList lines;
+    if (!magnitudeGradedRight(facts)) {
+        const double error = facts.magnitudeError;
+        lines.append(offLine(error >= 0 ? Off::Short : Off::Over).arg(figure(std::abs(error))));
+    }
+    if (wholeTurnsOff(facts)) {
+        lines.append(wholeTurnsLine(facts));
+    } else if (!directionGradedRight(facts)) {
+        const double turn = facts.typedDirection - facts.answerDirection;
+        lines.append(offLine(turn >= 0 ? Off::CounterClockwise : Off::Clockwise)
+                         .arg(figure(std::abs(turn))));
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
 // Radians are compared as plain numbers: 6.28 is no turn of 0.
 
 } // namespace
 
 Mistake Diagnose(const CheckFacts &facts)
 {
-    const double answer = facts.answerMagnitude;
-    const bool magnitudeRight = sameMagnitude(facts.typedMagnitude, answer);
-    const bool directionRight = sameDirection(facts.typedDirection, facts.answerDirection);
-    if (magnitudeRight && directionRight)
+    if (magnitudeGradedRight(facts) && directionGradedRight(facts))
         return Mistake::Correct;
+    const bool magnitudeRight = sameMagnitude(facts.typedMagnitude, facts.answerMagnitude);
+    const bool directionRight = sameDirection(facts.typedDirection, facts.answerDirection);
+    if (magnitudeRight && wholeTurnsOff(facts))
+        return Mistake::WholeTurnsOff;
     // An arctangent of y / x only knows the right half-plane: for a resultant pointing left it
     // gives the opposite direction. Vectors along one line need no arctangent.
     const bool answerPointsLeft = std::cos(facts.answerDirection * std::numbers::pi / 180) < 0;
@@ -107,7 +191,14 @@ QString FeedbackText(Mistake mistake, int vectorCount)
 
 QString FeedbackText(const CheckFacts &facts)
 {
-    return FeedbackText(Diagnose(facts), facts.vectorCount);
+    switch (const Mistake mistake = Diagnose(facts)) {
+    case Mistake::None:
+        return whatIsOff(facts);
+    case Mistake::WholeTurnsOff:
+        return wholeTurnsLine(facts);
+    default:
+        return FeedbackText(mistake, facts.vectorCount);
+    }
 }
 
 } // namespace quorvane

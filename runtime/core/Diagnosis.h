@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace quorvane {
 
@@ -12,8 +13,8 @@ enum class ProblemKind
     AtAnAngle // two or three vectors at angles
 };
 
-// What a check knows: the student's typed values, the true answer (not cut) and the given
-// magnitudes' plain sum and difference.
+// What a check knows: the student's typed values, the answer they were graded against and the
+// given magnitudes' plain sum and difference.
 struct CheckFacts
 {
     ProblemKind kind = ProblemKind::AtAnAngle;
@@ -24,6 +25,11 @@ struct CheckFacts
     double sumOfMagnitudes = 0;        // A + B (+ C)
     double differenceOfMagnitudes = 0; // |A - B|
     int vectorCount = 2;               // how many vectors the problem adds
+    // The percent errors as graded: an answer graded 100 or more off is never praised.
+    double magnitudeError = 0;
+    double directionError = 0;
+    // The right direction as the answer table shows it, when that is not answerDirection.
+    std::optional<double> shownDirection = std::nullopt;
 };
 
 // The likely mistakes a check can name, in the order the rules are tried.
@@ -36,17 +42,23 @@ enum class Mistake
     AddedOppositeMagnitudes,
     SubtractedSameMagnitudes,
     SummedLengthsAtAnAngle,
-    RadiansForDegrees
+    RadiansForDegrees,
+    // The right direction give or take whole turns, where the angle is graded as typed.
+    WholeTurnsOff
 };
 
-// The first rule that fits: a magnitude within 2 % of the one compared with, and a direction
-// within 2 degrees (modulo 360), count as the same, so rounded and cut answers never suggest a
-// wrong diagnosis.
+// The first rule that fits. "Correct" only for what was graded right: a magnitude within 2 % of
+// the graded answer and a direction within 2 degrees of it as typed, neither graded 100 % or
+// more off, so rounded and cut answers pass but 360 for 0 does not. Explaining *why* an answer
+// is off compares directions modulo 360.
 Mistake Diagnose(const CheckFacts &facts);
 
-// The line of feedback shown under the answer table, naming the vectors by the colours the
-// screen shows them in (`vectorCount` of them: Blue, Green, Yellow); empty for Mistake::None.
+// The fixed line of feedback for `mistake`, naming the vectors by the colours the screen shows
+// them in (`vectorCount` of them: Blue, Green, Yellow); empty for the mistakes whose line is made
+// from the figures (None, WholeTurnsOff).
 QString FeedbackText(Mistake mistake, int vectorCount = 2);
+// The line shown under the answer table after a check. Where no rule names the mistake it says
+// what is off against Red, the resultant, so no wrong answer goes without a word.
 QString FeedbackText(const CheckFacts &facts);
 
 } // namespace quorvane

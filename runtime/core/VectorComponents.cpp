@@ -35,6 +35,14 @@ ComponentSet ThreeVectorComponents(double magA, double magB, double angleB, doub
     return SumOf({ComponentsOf(magB, angleB), {magA, 0}, ComponentsOf(magC, angleC)});
 }
 
+ComponentSet AsShown(const ComponentSet &components)
+{
+    std::vector<Components> shown;
+    for (const Components &part : components.vectors)
+        shown.push_back({std::round(part.x * 100) / 100, std::round(part.y * 100) / 100});
+    return SumOf(std::move(shown));
+}
+
 QString ComponentText(double value)
 {
     const double rounded = std::round(value * 100) / 100;

@@ -33,6 +33,10 @@ ComponentSet TwoVectorComponents(double magA, double magB, double thetaDegrees);
 ComponentSet ThreeVectorComponents(double magA, double magB, double angleB, double magC,
                                    double angleC);
 
+// The components as the components table shows them: each vector's to hundredths, and the
+// resultant's the sum of those, so that every column adds up to its last row.
+ComponentSet AsShown(const ComponentSet &components);
+
 // A component as the components table shows it: two decimals, and never "-0.00".
 QString ComponentText(double value);
 

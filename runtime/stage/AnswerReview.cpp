@@ -1,6 +1,7 @@
 #include "runtime/stage/AnswerReview.h"
 
 #include "runtime/stage/CheckRecording.h"
+#include "runtime/stage/FeedbackLine.h"
 #include "runtime/stage/Tables.h"
 
 namespace quorvane {
@@ -9,21 +10,22 @@ AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
     : arrow_(stage), stage_(stage), answers_(answers)
 {}
 
-void AnswerReview::show(const CheckFacts &facts, QPointF arrowTail)
+void AnswerReview::show(const Check &check, QPointF arrowTail)
 {
     // The feedback first: the arrow's label is then placed clear of it as of any other text.
     arrow_.hide();
-    const QString feedback = FeedbackText(facts);
-    answers_.showFeedback(feedback);
-    arrow_.show(arrowTail, facts.typedMagnitude, facts.typedDirection);
+    answers_.showFeedback(check.feedback);
+    ShowVerdict(*answers_.feedback(), check.mistake == Mistake::Correct);
+    arrow_.show(arrowTail, check.facts.typedMagnitude, check.facts.typedDirection);
     // Every self test's check ends here, graded and shown: the one place it is recorded.
-    RecordCheck(stage_, answers_, feedback);
+    RecordCheck(stage_, answers_, check);
 }
 
 void AnswerReview::clear()
 {
     arrow_.hide();
     answers_.showFeedback(QString());
+    ShowVerdict(*answers_.feedback(), false);
 }
 
 } // namespace quorvane

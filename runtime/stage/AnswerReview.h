@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Diagnosis.h"
+#include "runtime/core/Grading.h"
 #include "runtime/stage/StudentArrow.h"
 
 #include <QPointF>
@@ -10,7 +10,7 @@ namespace quorvane {
 class AnswerTable;
 
 // What a self test adds once its solution is drawn: the student's own answer as a grey arrow
-// beside the red resultant, and under the answer table the likely mistake, if one fits.
+// beside the red resultant, and under the answer table the check's feedback line.
 class AnswerReview
 {
 public:
@@ -18,7 +18,7 @@ public:
 
     // `arrowTail` is the resultant's tail, or for a test along one line the point just below it,
     // so the two arrows can be told apart.
-    void show(const CheckFacts &facts, QPointF arrowTail);
+    void show(const Check &check, QPointF arrowTail);
     // Before the next problem.
     void clear();
 

@@ -28,22 +28,22 @@ QString givens(const Stage &stage, const QString &column)
 
 } // namespace
 
-CheckRecord ShownCheck(const Stage &stage, const AnswerTable &answers, const QString &mistake)
+CheckRecord ShownCheck(const Stage &stage, const AnswerTable &answers, const Check &check)
 {
     CheckRecord record;
     record.givenMagnitudes = givens(stage, QStringLiteral("magnitudes"));
     record.givenDirections = givens(stage, QStringLiteral("directions"));
-    record.typedMagnitude = answers.measuredMag()->text();
-    record.typedDirection = answers.measuredAngle()->text();
+    record.typedMagnitude = check.typed.magnitude;
+    record.typedDirection = check.typed.direction;
     record.answerMagnitude = answers.answerMag()->text().trimmed();
     record.answerDirection = answers.answerAngle()->text().trimmed();
     record.magnitudeError = answers.magError()->text().trimmed();
     record.directionError = answers.angleError()->text().trimmed();
-    record.mistake = mistake;
+    record.mistake = check.feedback;
     return record;
 }
 
-void RecordCheck(Stage &stage, const AnswerTable &answers, const QString &mistake)
+void RecordCheck(Stage &stage, const AnswerTable &answers, const Check &check)
 {
     QWidget *widget = &stage;
     StageWindow *window = nullptr;
@@ -51,7 +51,7 @@ void RecordCheck(Stage &stage, const AnswerTable &answers, const QString &mistak
         widget = widget->parentWidget();
     if (!window || !window->services().results)
         return;
-    CheckRecord record = ShownCheck(stage, answers, mistake);
+    CheckRecord record = ShownCheck(stage, answers, check);
     record.time = QDateTime::currentDateTime();
     record.test = window->objectName();
     record.login = LoginName();

@@ -40,8 +40,9 @@ ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect
     hide();
 }
 
-void ComponentTable::show(const ComponentSet &components)
+void ComponentTable::show(const ComponentSet &exact)
 {
+    const ComponentSet components = AsShown(exact);
     QStringList rowNames;
     QStringList xs;
     QStringList ys;

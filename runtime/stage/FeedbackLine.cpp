@@ -145,14 +145,20 @@ StageLabel *addFeedbackLine(Stage &stage, const TwipRect &place)
     // construction pass beneath the box, never through its words.
     label->setTextPaintedByStage(false);
     label->raise();
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, colours::black);
-    label->setPalette(look);
+    ShowVerdict(*label, false);
     QObject::connect(label, &StageLabel::captionChanged, label,
                      [&stage, label, place] { fitToCaption(stage, *label, place); });
     new RefitOnResize(stage, *label, place);
     label->hide();
     return label;
+}
+
+void ShowVerdict(StageLabel &line, bool praised)
+{
+    static const QColor praise{0x00, 0x64, 0x00};
+    QPalette look = line.palette();
+    look.setColor(QPalette::WindowText, praised ? praise : colours::black);
+    line.setPalette(look);
 }
 
 } // namespace quorvane

@@ -16,4 +16,8 @@ inline constexpr double feedbackGap = 45;
 // caption: what the text needs at its full size, as far down as the stage leaves room.
 StageLabel *addFeedbackLine(Stage &stage, const TwipRect &place);
 
+// Tells a right answer from a wrong one by more than its words: praise in a dark green that no
+// vector is drawn in (7 : 1 on the line's face), anything else in black.
+void ShowVerdict(StageLabel &line, bool praised);
+
 } // namespace quorvane

@@ -73,8 +73,8 @@ void StageWindow::checkOnEnter(QPushButton *check)
     }
 }
 
-void StageWindow::beginCheck(const AnswerTable &answers, const QString &missing,
-                             const std::function<Task()> &solution, bool refocus)
+void StageWindow::beginCheck(AnswerTable &answers, const QString &missing,
+                             const std::function<Task(const TypedAnswer &)> &solution, bool refocus)
 {
     if (runningKind(RunSlot::Kind::Check))
         return;
@@ -84,7 +84,9 @@ void StageWindow::beginCheck(const AnswerTable &answers, const QString &missing,
             answers.measuredMag()->setFocus();
         return;
     }
-    beginRun(RunSlot::Kind::Check, solution());
+    const TypedAnswer typed{answers.measuredMag()->text(), answers.measuredAngle()->text()};
+    answers.setInputEnabled(false);
+    beginRun(RunSlot::Kind::Check, solution(typed));
 }
 
 void StageWindow::addExitMenu()

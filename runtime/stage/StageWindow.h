@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Grading.h"
 #include "runtime/core/LessonState.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
@@ -75,9 +76,11 @@ protected:
     void checkOnEnter(QPushButton *check);
     // What Check Answer does first in every self test: a second press while the solution is
     // being shown changes nothing; with a box of `answers` empty the student is told `missing`
-    // (and, with `refocus`, typing goes back to the first box); otherwise `solution` runs.
-    void beginCheck(const AnswerTable &answers, const QString &missing,
-                    const std::function<Task()> &solution, bool refocus = true);
+    // (and, with `refocus`, typing goes back to the first box); otherwise the student's boxes
+    // lock, so what is graded is what they read now and what they go on showing, and `solution`
+    // runs with it.
+    void beginCheck(AnswerTable &answers, const QString &missing,
+                    const std::function<Task(const TypedAnswer &)> &solution, bool refocus = true);
     bool runningKind(RunSlot::Kind kind) const { return runs_.running(kind); }
 
     Services &services_;

@@ -190,7 +190,8 @@ private slots:
         f.newProblem();
         f.check("five", "north");
         QVERIFY(!f.studentArrow().visible());
-        QCOMPARE(f.feedback(), QString());
+        QCOMPARE(f.feedback(), QStringLiteral("Your magnitude is 100 % short of Red's. Your "
+                                              "direction is 36.89° clockwise of Red's."));
     }
 };
 

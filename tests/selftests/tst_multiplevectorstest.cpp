@@ -177,7 +177,9 @@ private slots:
                                  << "0.876" << false
                                  << "Your direction looks like radians; the answer is in degrees.";
         QTest::newRow("letters") << "seven"
-                                 << "fifty" << false << "";
+                                 << "fifty" << false
+                                 << "Your magnitude is 100 % short of Red's. Your direction is "
+                                    "50.2° clockwise of Red's.";
     }
     void theStudentsAnswerIsShownAndExplained()
     {

@@ -336,7 +336,11 @@ void OppositeDirectionSelfTest::theStudentsAnswerIsShownAndExplained_data()
                          << "You added the magnitudes; for opposite directions take their "
                             "difference.";
     QTest::newRow("zero") << 7 << 3 << "0"
-                          << "0" << 0.0 << "";
+                          << "0" << 0.0 << "Your magnitude is 100 % short of Red's.";
+    QTest::newRow("-180 for 180") << 3 << 7 << "4"
+                                  << "-180" << -2000.0
+                                  << "-180° points the same way as 180°, but this test grades the "
+                                     "angle as typed: enter 180.";
 }
 
 void OppositeDirectionSelfTest::theStudentsAnswerIsShownAndExplained()

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(near(f.line3(3).p2(), QPointF(8498.8, 360), 0.2));
 
         QCOMPARE(f.check("8", "50"), 3.0);
-        QCOMPARE(f.states(), QString("N-ee----"));
+        QCOMPARE(f.states(), QString("N-------"));
         QCOMPARE(f.texts(), QStringList({"8", "50", " 8.4", "45", " 4.7", "-11.2"}));
         QCOMPARE(f.lastRow("Label3"), QString(" 8.4"));
         QCOMPARE(f.lastRow("Label4"), QString(" 45"));
@@ -70,7 +70,6 @@ private slots:
         QCOMPARE(f.services.clipNames(), QStringList{"v16.wav"});
 
         // Nothing grades the boxes again until the next problem, which clears them.
-        f.box(1)->setText("8.4");
         QVERIFY(!f.button("cmdCheckAns")->isEnabled());
         f.newProblem();
         QCOMPARE(f.states(), QString("-Cee----"));
@@ -85,20 +84,19 @@ private slots:
         f.box(1)->setText("4");
         f.box(2)->setText("30");
         f.pressCheck();
-        QCOMPARE(f.states(), QString("N-ee----"));
+        QCOMPARE(f.states(), QString("N-------"));
         f.services.clock.advance(0.99);
         QVERIFY(!f.line3(2).visible() && !f.line3(3).visible());
         f.services.clock.advance(0.01);
         QVERIFY(f.line3(2).visible() && f.line3(3).visible() && !f.line3(4).visible());
         f.services.clock.advance(1);
         QVERIFY(f.line3(4).visible() && f.line3(6).visible());
-        // What the boxes hold when the reveal ends is graded.
-        f.box(1)->setText("5");
-        f.box(2)->setText("37");
+        // The boxes were locked at the press: what they held then is graded, once the figure
+        // is complete.
         QVERIFY(f.box(5)->text().isEmpty());
         f.services.clock.advance(1);
         QVERIFY(!f.window->running());
-        QCOMPARE(f.texts(), QStringList({"5", "37", " 4.9", "36.8", "-2.1", "-.6"}));
+        QCOMPARE(f.texts(), QStringList({"4", "30", " 4.9", "36.8", " 18.3", " 18.4"}));
     }
 
     void grading_data()
@@ -202,7 +200,8 @@ private slots:
         f.newProblem();
         f.check("five", "north");
         QVERIFY(!f.studentArrow().visible());
-        QCOMPARE(f.feedback(), QString());
+        QCOMPARE(f.feedback(), QStringLiteral("Your magnitude is 100 % short of Red's. Your "
+                                              "direction is 36.8° clockwise of Red's."));
     }
 };
 

@@ -249,12 +249,18 @@ private slots:
                                     << "0" << 960.0 + 500
                                     << "You subtracted the magnitudes; for the same direction "
                                        "add them.";
-        QTest::newRow("near miss") << "6.5"
-                                   << "0" << 960.0 + 3250 << "";
+        // No rule names these: the line says what is off, as graded.
+        QTest::newRow("near miss")
+            << "6.5"
+            << "0" << 960.0 + 3250 << "Your magnitude is 7.1 % short of Red's.";
         QTest::newRow("letters") << "seven"
-                                 << "0" << 0.0 << "";
+                                 << "0" << 0.0 << "Your magnitude is 100 % short of Red's.";
         QTest::newRow("negative") << "-7"
-                                  << "0" << 0.0 << "";
+                                  << "0" << 0.0 << "Your magnitude is 200 % short of Red's.";
+        QTest::newRow("a turn on") << "7"
+                                   << "360" << 960.0 + 3500
+                                   << "360° points the same way as 0°, but this test grades the "
+                                      "angle as typed: enter 0.";
     }
     void theStudentsAnswerIsShownAndExplained()
     {

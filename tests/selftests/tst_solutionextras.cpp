@@ -224,15 +224,16 @@ private slots:
 
         QVERIFY(table->isVisible());
         const ComponentSet parts = TwoVectorComponents(5, 3, 45);
+        const ComponentSet shown = AsShown(parts);
         const QString xs = test.window->findChild<StageLabel *>("ComponentsX")->caption();
         QCOMPARE(xs, QStringLiteral("x\r\n%1\r\n%2\r\n%3")
                          .arg(ComponentText(parts.vectors[0].x), ComponentText(3),
-                              ComponentText(parts.resultant.x)));
+                              ComponentText(shown.resultant.x)));
         // Blue's x and y, Green's x (its y is nothing), the resultant's x and y.
         QCOMPARE(shownLines(stage, QStringLiteral("ComponentLine")), 5);
         QVERIFY(table->accessibleDescription().contains(
             QStringLiteral("Red: x %1, y %2")
-                .arg(ComponentText(parts.resultant.x), ComponentText(parts.resultant.y))));
+                .arg(ComponentText(shown.resultant.x), ComponentText(shown.resultant.y))));
         // The resultant's parts give the answer shown.
         QCOMPARE(CutDown(std::hypot(parts.resultant.x, parts.resultant.y), 1),
                  TextValue(test.box(3)->text()));

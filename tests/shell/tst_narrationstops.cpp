@@ -48,7 +48,9 @@ private slots:
         for (const MenuTitle &title : mainMenu()) {
             for (const MenuCommand &command :
                  title.items.empty() ? std::vector<MenuCommand>{title.command} : title.items) {
-                if (!hasStageWindow(command.window))
+                // The lab is the one window without a voice: the student drags, nothing is told.
+                if (!hasStageWindow(command.window) ||
+                    command.window == QLatin1String("frmVectorLab"))
                     continue;
                 const QByteArray name = command.window.toLatin1();
                 QTest::newRow(name + ", close box") << command.window << command.name << false;
@@ -82,8 +84,8 @@ private slots:
             if (!log.isEmpty())
                 break;
         }
-        if (log.isEmpty())
-            QSKIP("this window plays no narration");
+        // A window whose narration went missing fails here rather than passing unheard.
+        QVERIFY2(!log.isEmpty(), "no button of this window plays a clip");
         clock.advance(0.5); // in the middle of the clip
         QVERIFY(stageWindow->running());
         QVERIFY(log.last().startsWith(QStringLiteral("play ")));

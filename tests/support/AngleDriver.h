@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
@@ -111,8 +112,11 @@ inline void addAngleReviewRows()
     QTest::newRow("radians") << "8.48"
                              << "0.785" << false
                              << "Your direction looks like radians; the answer is in degrees.";
+    // Graded against the full answer or the one cut to tenths, by window: its figures differ.
     QTest::newRow("far off") << "3"
-                             << "10" << false << "";
+                             << "10" << false
+                             << "Your magnitude is 64.* % short of Red's. Your direction is 35*° "
+                                "clockwise of Red's.";
 }
 
 template <typename Fixture> void checkAngleReview()
@@ -124,7 +128,8 @@ template <typename Fixture> void checkAngleReview()
     Fixture f(6, 6, 90);
     f.newProblem();
     f.check(magnitude, direction);
-    QCOMPARE(f.feedback(), feedback);
+    QVERIFY2(QRegularExpression::fromWildcard(feedback).match(f.feedback()).hasMatch(),
+             qPrintable(f.feedback()));
     QVERIFY(f.studentArrow().visible());
     QCOMPARE(f.studentArrow().p1(), AngleScene::origin);
     const QPointF red = f.line3(6).p2(); // the resultant's head

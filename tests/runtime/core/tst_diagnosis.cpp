@@ -102,12 +102,17 @@ private slots:
         QTest::newRow("opposite of an answer just right of up")
             << angle << 4.0 << -91.0 << 4.0 << 89.0 << 9.0 << 0.0 << Mistake::None;
 
-        // Directions compare modulo 360, also across +-180.
-        QTest::newRow("correct, a turn on")
-            << angle << r << 405.02 << r << 45.02 << 12.0 << 0.0 << Mistake::Correct;
-        QTest::newRow("correct across 180")
-            << angle << 4.0 << -179.0 << 4.0 << 179.5 << 9.0 << 0.0 << Mistake::Correct;
-        QTest::newRow("correct across 180, past 2 degrees")
+        // Praise only for the direction as typed; modulo 360 it is right, but not the figure
+        // graded. Also across +-180.
+        QTest::newRow("a turn on")
+            << angle << r << 405.02 << r << 45.02 << 12.0 << 0.0 << Mistake::WholeTurnsOff;
+        QTest::newRow("a turn back, 2 degrees off")
+            << angle << r << -316.98 << r << 45.02 << 12.0 << 0.0 << Mistake::WholeTurnsOff;
+        QTest::newRow("a turn on, magnitude wrong")
+            << angle << 3.0 << 405.02 << r << 45.02 << 12.0 << 0.0 << Mistake::None;
+        QTest::newRow("across 180")
+            << angle << 4.0 << -179.0 << 4.0 << 179.5 << 9.0 << 0.0 << Mistake::WholeTurnsOff;
+        QTest::newRow("across 180, past 2 degrees")
             << angle << 4.0 << -178.4 << 4.0 << 179.5 << 9.0 << 0.0 << Mistake::None;
 
         // 7 and 3 in opposite directions: 4 at 0 degrees.
@@ -171,6 +176,44 @@ private slots:
         const CheckFacts facts{kind, magnitude, direction, answerMagnitude, answerDirection,
                                sum,  difference};
         QCOMPARE(Diagnose(facts), mistake);
+        // Every check gets a line: the mistake's own text where it has one.
+        const QString line = FeedbackText(facts);
+        QVERIFY(!line.isEmpty());
+        if (!FeedbackText(mistake).isEmpty())
+            QCOMPARE(line, FeedbackText(mistake));
+    }
+
+    // An answer graded 100 % off is not praised, however close it is: a direction graded all or
+    // nothing, or against an answer of 0.
+    void theGradeOverrulesTheTolerance_data()
+    {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<double>("direction");
+        QTest::addColumn<double>("answerDirection");
+        QTest::addColumn<double>("directionError");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("same, a degree up")
+            << ProblemKind::SameDirection << 1.0 << 0.0 << 100.0
+            << QStringLiteral("Your direction is 1° counter-clockwise of Red's.");
+        QTest::newRow("opposite, just under 180")
+            << ProblemKind::OppositeDirection << 179.0 << 180.0 << 100.0
+            << QStringLiteral("Your direction is 1° clockwise of Red's.");
+        QTest::newRow("at an angle, against 0")
+            << ProblemKind::AtAnAngle << -1.5 << 0.0 << 100.0
+            << QStringLiteral("Your direction is 1.5° clockwise of Red's.");
+    }
+    void theGradeOverrulesTheTolerance()
+    {
+        QFETCH(ProblemKind, kind);
+        QFETCH(double, direction);
+        QFETCH(double, answerDirection);
+        QFETCH(double, directionError);
+        QFETCH(QString, line);
+        CheckFacts facts{kind, 4.0, direction, 4.0, answerDirection, 10.0, 2.0};
+        QCOMPARE(Diagnose(facts), Mistake::Correct); // no grade given: within the tolerance
+        facts.directionError = directionError;
+        QCOMPARE(Diagnose(facts), Mistake::None);
+        QCOMPARE(FeedbackText(facts), line);
     }
 
     // The sum of the lengths names what was added, by the colours the screen shows.
@@ -194,24 +237,24 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("A +")));
     }
 
+    // Each mistake a rule names has a text of its own, a whole sentence; the two whose line is
+    // made from the figures have none.
     void everyMistakeHasItsText()
     {
-        QCOMPARE(FeedbackText(Mistake::None), QString());
-        QCOMPARE(FeedbackText(Mistake::Correct), QString("Correct."));
-        QCOMPARE(FeedbackText(Mistake::SupplementaryDirection),
-                 QString("Your direction is the supplement of the right one: check which side of "
-                         "the vertical the resultant points to."));
-        QCOMPARE(
-            FeedbackText(Mistake::AddedOppositeMagnitudes),
-            QString("You added the magnitudes; for opposite directions take their difference."));
-        QCOMPARE(FeedbackText(Mistake::SubtractedSameMagnitudes),
-                 QString("You subtracted the magnitudes; for the same direction add them."));
-        QCOMPARE(FeedbackText(Mistake::CalculatorDirection),
-                 QString("Your direction is 180° from the right one: a calculator's arctangent "
-                         "gives that when the horizontal sum is negative, and then the resultant "
-                         "points left."));
-        QCOMPARE(FeedbackText(Mistake::RadiansForDegrees),
-                 QString("Your direction looks like radians; the answer is in degrees."));
+        QStringList texts;
+        for (int index = int(Mistake::None); index <= int(Mistake::WholeTurnsOff); ++index) {
+            const auto mistake = Mistake(index);
+            const QString text = FeedbackText(mistake, 3);
+            if (mistake == Mistake::None || mistake == Mistake::WholeTurnsOff) {
+                QCOMPARE(text, QString());
+                continue;
+            }
+            QVERIFY2(text.endsWith(u'.') && !text.contains(u'%'), qPrintable(text));
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+            texts.append(text);
+        }
+        QCOMPARE(texts.size(), int(Mistake::WholeTurnsOff) - 1);
+        QCOMPARE(FeedbackText(Mistake::Correct), QStringLiteral("Correct."));
     }
 };
 

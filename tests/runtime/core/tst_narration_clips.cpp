@@ -3,7 +3,10 @@
 // the end of the sentence; these tests hold every spoken clip to that limit.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -14,34 +17,51 @@
 
 namespace {
 
-struct Clip
-{
-    const char *name;
-    double shortestWait; // seconds
-};
-
-// The shortest wait of each clip over all the windows that play it.
-constexpr Clip clips[] = {
-    {"numbers", 42}, {"numberline1", 17}, {"numberline2", 25}, {"numberline3", 13},
-    {"continue", 5}, {"v7", 10},          {"v8", 18},          {"v19", 15},
-    {"v20", 10},     {"v12", 45},         {"v10", 7},          {"v9", 55},
-    {"v11", 35},     {"v14", 12},         {"v15", 45},         {"v16", 8},
-};
-
 const QString scriptDir = QStringLiteral(QUORVANE_DATA_DIR "/narration");
 const QString clipDir = QStringLiteral(QUORVANE_APP_DIR);
+const QString sourceDir = QStringLiteral(QUORVANE_DATA_DIR "/..");
 
 QString clipPath(const QString &name)
 {
     return clipDir + u'/' + name + QStringLiteral(".wav");
 }
 
+// The shortest wait of each clip over all the windows that play it, as their code asks for it:
+// a window that shortens a wait is held to the new one.
+QMap<QString, double> shortestWaits()
+{
+    static const QRegularExpression call(QStringLiteral(
+        "PlayClip\\(\\s*QStringLiteral\\(\"([^\"]+)\\.wav\"\\)\\s*,\\s*([0-9.]+)\\s*\\)"));
+    QMap<QString, double> waits;
+    for (const char *folder : {"lessons", "selftests", "shell"}) {
+        QDirIterator sources(sourceDir + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp")},
+                             QDir::Files);
+        while (sources.hasNext()) {
+            QFile file(sources.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (auto match = call.globalMatch(code); match.hasNext();) {
+                const QRegularExpressionMatch played = match.next();
+                const double wait = played.captured(2).toDouble();
+                auto known = waits.find(played.captured(1));
+                if (known == waits.end())
+                    waits.insert(played.captured(1), wait);
+                else
+                    *known = std::min(*known, wait);
+            }
+        }
+    }
+    return waits;
+}
+
 void addClipRows()
 {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<double>("shortestWait");
-    for (const Clip &clip : clips)
-        QTest::newRow(clip.name) << QString::fromLatin1(clip.name) << clip.shortestWait;
+    const QMap<QString, double> waits = shortestWaits();
+    for (auto clip = waits.cbegin(); clip != waits.cend(); ++clip)
+        QTest::newRow(qPrintable(clip.key())) << clip.key() << clip.value();
 }
 
 struct WavLength
@@ -168,9 +188,11 @@ void TestNarrationClips::scriptIsReadableText()
 // A script the table does not know would be spoken but never measured against a wait.
 void TestNarrationClips::everyScriptIsAKnownClip()
 {
-    QSet<QString> known;
-    for (const Clip &clip : clips)
-        known.insert(QString::fromLatin1(clip.name));
+    const QMap<QString, double> waits = shortestWaits();
+    // Every lesson and test plays a clip: no calls found means the search went wrong.
+    QVERIFY2(waits.size() >= 10, qPrintable(QStringLiteral("clips found in the code: %1")
+                                                .arg(QStringList(waits.keys()).join(u' '))));
+    const QSet<QString> known(waits.keyBegin(), waits.keyEnd());
 
     const QStringList scripts = QDir(scriptDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
     QVERIFY2(!scripts.isEmpty(), qPrintable(QStringLiteral("no scripts in ") + scriptDir));
@@ -229,8 +251,9 @@ void TestNarrationClips::clipFitsItsShortestWait()
 
     QFile file(clipPath(clip));
     if (!file.exists()) {
-        const bool anyClip = std::any_of(std::begin(clips), std::end(clips), [](const Clip &c) {
-            return QFile::exists(clipPath(QString::fromLatin1(c.name)));
+        const QStringList played = shortestWaits().keys();
+        const bool anyClip = std::any_of(played.begin(), played.end(), [](const QString &name) {
+            return QFile::exists(clipPath(name));
         });
         if (!anyClip)
             QSKIP(qPrintable(

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 using namespace quorvane;
 
@@ -122,6 +123,53 @@ private slots:
         QVERIFY(std::abs(std::hypot(parts.resultant.x, parts.resultant.y) - state.answerMag) <
                 1e-9);
         QVERIFY(std::abs(directionOf(parts.resultant) - state.answerAngle) < 1e-6);
+    }
+
+    // As the table shows them, the rows add up: each column sums to the resultant's entry, also
+    // where the exact resultant would round the other way.
+    void shownRowsAddUp_data()
+    {
+        QTest::addColumn<double>("blueX");
+        QTest::addColumn<double>("greenX");
+        QTest::addColumn<double>("yellowX");
+        QTest::addColumn<QString>("redX");
+        // Exactly 4.49 in all, shown 2.00, 3.00 and -0.52.
+        QTest::newRow("rounded rows") << 2.004 << 3.004 << -0.518 << "4.48";
+        QTest::newRow("exact rows") << 2.0 << 3.0 << -0.52 << "4.48";
+        QTest::newRow("cancelling") << 1.004 << -1.004 << 0.003 << "0.00";
+        QTest::newRow("below zero") << -2.006 << 0.3 << 0.0 << "-1.71";
+    }
+    void shownRowsAddUp()
+    {
+        QFETCH(double, blueX);
+        QFETCH(double, greenX);
+        QFETCH(double, yellowX);
+        QFETCH(QString, redX);
+        const ComponentSet shown = AsShown(SumOf({{blueX, 1.006}, {greenX, 0}, {yellowX, 2.004}}));
+        QCOMPARE(ComponentText(shown.vectors[0].x), ComponentText(blueX));
+        QCOMPARE(ComponentText(shown.resultant.x), redX);
+        QCOMPARE(ComponentText(shown.resultant.y), QStringLiteral("3.01"));
+    }
+
+    // Over prepared-looking problems: every column of the shown table adds up to its last row.
+    void everyShownColumnAddsUp()
+    {
+        std::mt19937 random(6);
+        std::uniform_int_distribution<int> magnitude(1, 9);
+        std::uniform_int_distribution<int> degrees(-180, 180);
+        for (int round = 0; round < 1000; ++round) {
+            const ComponentSet shown = AsShown(ThreeVectorComponents(
+                magnitude(random), magnitude(random), degrees(random) * 3.14 / 180,
+                magnitude(random), degrees(random) * 3.14 / 180));
+            double x = 0;
+            double y = 0;
+            for (const Components &row : shown.vectors) {
+                x += ComponentText(row.x).toDouble();
+                y += ComponentText(row.y).toDouble();
+            }
+            QCOMPARE(ComponentText(x), ComponentText(shown.resultant.x));
+            QCOMPARE(ComponentText(y), ComponentText(shown.resultant.y));
+        }
     }
 
     void componentText_data()

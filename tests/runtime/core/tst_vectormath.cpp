@@ -103,7 +103,8 @@ void VectorMathTest::twoVectorFigures()
     const LessonState state = twoVectors(magA, magB, theta);
     QCOMPARE(NumberText(state.answerMag), magnitude);
     QCOMPARE(NumberText(state.answerAngle), direction);
-    QCOMPARE(state.resultant, state.answerMag);
+    // The resultant's length serves the sine ratio: it is the answer's figure too.
+    QCOMPARE(NumberText(state.resultant), magnitude);
 }
 
 void VectorMathTest::twoVectorsAtRightAnglesUse314()

@@ -49,9 +49,14 @@ struct Review
     }
 };
 
-CheckFacts angleFacts(double typedMagnitude, double typedDirection)
+// A check of 5 at 36.87 degrees, Blue 4 and Green 3, with the figures typed.
+Check angleFacts(double typedMagnitude, double typedDirection)
 {
-    return {ProblemKind::AtAnAngle, typedMagnitude, typedDirection, 5, 36.87, 7, 1};
+    Check check;
+    check.facts = {ProblemKind::AtAnAngle, typedMagnitude, typedDirection, 5, 36.87, 7, 1};
+    check.mistake = Diagnose(check.facts);
+    check.feedback = FeedbackText(check.facts);
+    return check;
 }
 
 } // namespace
@@ -175,15 +180,41 @@ private slots:
         QVERIFY(!r.review.arrow().label()->geometry().intersects(feedback->geometry()));
     }
 
-    // An answer no rule explains shows no feedback line, and a line from before goes away.
-    void noDiagnosisLeavesTheLineAway()
+    // Praise and a wrong answer differ by more than their words: the line's colour, which no
+    // vector is drawn in and which reads at 4.5 : 1 or better on the line's face.
+    void aWrongAnswerIsToldApartFromPraise()
     {
         Review r;
         r.review.show(angleFacts(5, 36.87), tail);
-        QVERIFY(r.answers.feedback()->isVisible());
+        StageLabel *feedback = r.answers.feedback();
+        QCOMPARE(feedback->caption(), QStringLiteral("Correct."));
+        const QColor praise = feedback->palette().color(QPalette::WindowText);
+        const QColor face = feedback->palette().color(QPalette::Window);
         r.review.show(angleFacts(3.3, 70), tail);
-        QVERIFY(!r.answers.feedback()->isVisible());
+        QVERIFY(feedback->isVisible());
+        QVERIFY(feedback->caption().contains(QStringLiteral("short of Red's")));
+        const QColor wrong = feedback->palette().color(QPalette::WindowText);
         QCOMPARE(r.visibleStudentLines(), 3);
+
+        QVERIFY(praise != wrong);
+        const auto luminance = [](const QColor &colour) {
+            const auto linear = [](double c) {
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                   0.0722 * linear(colour.blueF());
+        };
+        for (const QColor &text : {praise, wrong}) {
+            const double contrast = (luminance(face) + 0.05) / (luminance(text) + 0.05);
+            QVERIFY2(contrast >= 4.5, qPrintable(text.name()));
+            for (const QColor &vector : {colours::blue, colours::green, colours::lightGreen,
+                                         colours::yellow, colours::red, colours::magenta})
+                QVERIFY(text != vector);
+        }
+        // The next problem starts plain.
+        r.review.show(angleFacts(5, 36.87), tail);
+        r.review.clear();
+        QCOMPARE(feedback->palette().color(QPalette::WindowText), wrong);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "runtime/stage/AngleArc.h"
+#include "runtime/stage/StageLabel.h"
 #include "support/ProgramDriver.h"
 #include "support/StageLook.h"
 
@@ -27,8 +28,11 @@ bool addedText(const QWidget *widget)
            name == QLatin1String("Feedback");
 }
 
+// A panel is a label without words: the feedback line lies on its answer table's panel.
 bool isText(const QWidget *widget)
 {
+    if (const auto *label = qobject_cast<const StageLabel *>(widget))
+        return !label->caption().trimmed().isEmpty();
     return qobject_cast<const QLabel *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
            qobject_cast<const QAbstractButton *>(widget);
 }

@@ -1,0 +1,78 @@
+#include "runtime/core/Grading.h"
+
+#include "runtime/core/NumberRules.h"
+
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+Check diagnosed(CheckFacts facts, const TypedAnswer &typed, Polar shown)
+{
+    facts.shownDirection = shown.degrees;
+    return {facts, typed, shown, Diagnose(facts), FeedbackText(facts)};
+}
+
+} // namespace
+
+Check GradeSameDirection(double magA, double magB, const TypedAnswer &typed)
+{
+    LessonState graded;
+    graded.measuredMag = TextValue(typed.magnitude);
+    graded.measuredAngle = TextValue(typed.direction);
+    graded.answerMag = magA + magB;
+    graded.answerAngle = 0;
+    PercentErrorsSameDirection(graded);
+    CheckFacts facts{ProblemKind::SameDirection, graded.measuredMag, graded.measuredAngle,
+                     graded.answerMag,           graded.answerAngle, magA + magB,
+                     std::abs(magA - magB)};
+    facts.magnitudeError = graded.magError;
+    facts.directionError = graded.angleError;
+    return diagnosed(
+        facts, typed,
+        {std::floor(graded.answerMag * 100) / 100, std::floor(graded.answerAngle * 100) / 100});
+}
+
+Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed)
+{
+    const double difference = magA - magB;
+    const Polar answer{std::abs(difference), difference < 0 ? 180.0 : 0.0};
+    CheckFacts facts{ProblemKind::OppositeDirection,
+                     TextValue(typed.magnitude),
+                     TextValue(typed.direction),
+                     answer.magnitude,
+                     answer.degrees,
+                     magA + magB,
+                     answer.magnitude};
+    facts.magnitudeError = PercentError(answer.magnitude, facts.typedMagnitude);
+    // Along one line a direction is either right or reversed.
+    facts.directionError = facts.typedDirection == answer.degrees ? 0 : 100;
+    return diagnosed(facts, typed, answer);
+}
+
+Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
+                     double differenceOfMagnitudes, int vectorCount, const TypedAnswer &typed)
+{
+    CheckFacts facts{ProblemKind::AtAnAngle,
+                     TextValue(typed.magnitude),
+                     TextValue(typed.direction),
+                     graded.magnitude,
+                     graded.degrees,
+                     sumOfMagnitudes,
+                     differenceOfMagnitudes,
+                     vectorCount};
+    facts.magnitudeError = PercentError(graded.magnitude, facts.typedMagnitude);
+    facts.directionError = PercentError(graded.degrees, facts.typedDirection);
+    return diagnosed(facts, typed, shown);
+}
+
+void KeepGraded(const Check &check, LessonState &state)
+{
+    state.measuredMag = check.facts.typedMagnitude;
+    state.measuredAngle = check.facts.typedDirection;
+    state.magError = check.facts.magnitudeError;
+    state.angleError = check.facts.directionError;
+}
+
+} // namespace quorvane

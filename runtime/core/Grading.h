@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/core/Diagnosis.h"
+#include "runtime/core/VectorMath.h"
+
+#include <QString>
+
+namespace quorvane {
+
+// The student's two boxes as they read at the press of Check Answer.
+struct TypedAnswer
+{
+    QString magnitude;
+    QString direction;
+};
+
+// One graded check, all a self test shows and keeps of it: what was typed, the answer graded
+// against and as shown, both percent errors (in facts), the verdict and the feedback line.
+struct Check
+{
+    CheckFacts facts;
+    TypedAnswer typed;
+    Polar shown; // the right answer as the answer table shows it
+    Mistake mistake = Mistake::None;
+    QString feedback;
+};
+
+// The graders, one per kind of problem. Each reads the typed text as every typed number is read
+// (TextValue) and grades it with the window's own arithmetic.
+
+// A + B along 0 degrees: the magnitude against A + B, the angle right only at 0; shown cut to
+// hundredths.
+Check GradeSameDirection(double magA, double magB, const TypedAnswer &typed);
+// A along 0 and B along 180: the magnitude against |A - B|, the angle right only at exactly the
+// direction of A - B (0 or 180), no partial credit.
+Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed);
+// Vectors at angles: both figures against `graded` with PercentError; `shown` is the answer as
+// the table shows it. `sumOfMagnitudes` and `differenceOfMagnitudes` serve the diagnosis.
+Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
+                     double differenceOfMagnitudes, int vectorCount, const TypedAnswer &typed);
+
+// The window's own values follow the check: measuredMag, measuredAngle, magError, angleError.
+void KeepGraded(const Check &check, LessonState &state);
+
+} // namespace quorvane
