@@ -20,8 +20,8 @@ constexpr double rowPitch = 375;
 constexpr double nameWidth = 1320;
 constexpr double boxWidth = 1440;
 
-// Whether a number starts the text as the reading rules see it, so that a blank box or letters
-// are told apart from a typed 0.
+// Whether TextValue would find a number at the start of the text, so that a blank box or
+// letters are told apart from a typed 0.
 bool startsWithNumber(const QString &text)
 {
     static const QRegularExpression number(

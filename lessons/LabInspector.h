@@ -14,8 +14,8 @@ class Stage;
 class StageLabel;
 
 // What the student typed for a vector: its value, or why it cannot be taken. The numbers are
-// read as every typed number is; a box with no number in it, or a length off the scale, is
-// refused rather than read as 0.
+// read by TextValue, as the answer boxes read theirs; a box with no number in it, or a length
+// off the scale, is refused rather than read as 0.
 std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString &second, bool xy);
 
 // The selected vector's values in two boxes that take typed numbers, as magnitude and direction
