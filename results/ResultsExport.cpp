@@ -39,6 +39,7 @@ void ResultsExport::run()
     const qint64 total = store.count();
     emit progressed(0, total);
     result_ = ExportResultsCsv(store, target_, testName_, [this, total](qint64 written) {
+        written_ = written;
         if (written % reportEvery == 0 || written == total)
             emit progressed(written, total);
         return !stop_;

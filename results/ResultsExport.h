@@ -30,6 +30,8 @@ public:
 
     void start();
     void stop() { stop_ = true; }
+    // The records written, one a row below the headings; read once it has finished.
+    qint64 written() const { return written_; }
 
 signals:
     // Emitted on the thread that started it, as are the others.
@@ -44,7 +46,9 @@ private:
     const QString target_;
     const TestName testName_;
     std::atomic_bool stop_ = false;
-    CsvExportResult result_; // written by the thread, read once it has ended
+    // Written by the thread, read once it has ended.
+    CsvExportResult result_;
+    qint64 written_ = 0;
     QThread *thread_ = nullptr;
 };
 

@@ -1,29 +1,28 @@
 #include "results/ResultsWindow.h"
 
+#include "results/AttemptsTable.h"
+#include "results/ErrorChart.h"
+#include "results/ErrorFigures.h"
 #include "results/ExportFileDialog.h"
 #include "results/ResultsBook.h"
 #include "results/ResultsExport.h"
+#include "results/ResultsTrend.h"
 #include "runtime/stage/Messages.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 
@@ -31,38 +30,31 @@ namespace {
 
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// Errors further out than this are shown only as beyond it: the figure of a wild answer is all
-// digits and would crowd out the rest.
-constexpr double shownErrorLimit = 1000;
-
-std::optional<QString> beyondLimit(double error)
+// A magnitude and a direction as one vector, "7 at 30°", kept on one line; either alone as it is.
+QString vectorText(const QString &magnitude, const QString &direction)
 {
-    if (error > shownErrorLimit)
-        return QStringLiteral("> 1000 %");
-    if (error < -shownErrorLimit)
-        return QStringLiteral("< -1000 %");
-    return std::nullopt;
+    const QString size = magnitude.trimmed();
+    QString angle = direction.trimmed();
+    if (angle.isEmpty())
+        return size.isEmpty() ? QStringLiteral("–") : size;
+    if (!angle.endsWith(u'°'))
+        angle += u'°';
+    return (size.isEmpty() ? QStringLiteral("–") : size) + QStringLiteral("\u00A0at\u00A0") + angle;
 }
 
-QString percent(const std::optional<double> &value)
+// The givens vector by vector, "3 at 0°; 4 at 90°", from the table's "3; 4" and "0; 90"; as the
+// two lists when they do not pair up.
+QString givenVectors(const QString &magnitudes, const QString &directions)
 {
-    if (!value)
-        return QStringLiteral("–");
-    return beyondLimit(*value).value_or(QString::number(*value, 'g', 6));
-}
-
-// The same with its percent sign, for a sentence.
-QString percentWithSign(const std::optional<double> &value)
-{
-    return value && beyondLimit(*value) ? percent(value) : percent(value) + QStringLiteral(" %");
-}
-
-// A stored error as the table of attempts shows it.
-QString shownError(const QString &stored)
-{
-    bool ok = false;
-    const double error = stored.trimmed().toDouble(&ok);
-    return ok ? beyondLimit(error).value_or(stored) : stored;
+    const QString between = QStringLiteral("; ");
+    const QStringList sizes = magnitudes.split(between);
+    const QStringList angles = directions.split(between);
+    if (sizes.size() != angles.size())
+        return magnitudes + QStringLiteral(" / ") + directions;
+    QStringList vectors;
+    for (qsizetype n = 0; n < sizes.size(); ++n)
+        vectors.append(vectorText(sizes[n], angles[n]));
+    return vectors.join(between);
 }
 
 QString captionOf(const std::vector<SelfTestName> &tests, const QString &window)
@@ -82,6 +74,9 @@ class AttemptsModel final : public QAbstractTableModel
 {
 public:
     static constexpr int page = 200;
+    static constexpr int timeColumn = 0;
+    static constexpr int givenColumn = 1;
+    static constexpr int mistakeColumn = 6;
 
     explicit AttemptsModel(ResultsStore &store, QObject *parent)
         : QAbstractTableModel(parent), store_(store)
@@ -133,24 +128,18 @@ public:
         case 0:
             return record.time.toString(timeFormat);
         case 1:
-            return record.givenMagnitudes;
+            return givenVectors(record.givenMagnitudes, record.givenDirections);
         case 2:
-            return record.givenDirections;
+            return vectorText(record.typedMagnitude, record.typedDirection);
         case 3:
-            return record.typedMagnitude;
+            return vectorText(record.answerMagnitude, record.answerDirection);
         case 4:
-            return record.typedDirection;
+            return ShownStoredError(record.magnitudeError);
         case 5:
-            return record.answerMagnitude;
-        case 6:
-            return record.answerDirection;
-        case 7:
-            return shownError(record.magnitudeError);
-        case 8:
-            return shownError(record.directionError);
-        case 9:
+            return ShownStoredError(record.directionError);
+        case mistakeColumn:
             return record.mistake;
-        case 10:
+        case 7:
             return record.login;
         default:
             return {};
@@ -169,15 +158,14 @@ public:
 private:
     static QStringList headings()
     {
+        // Magnitude and direction share a column, as a vector, so that every column fits beside
+        // a readable likely mistake on a small screen.
         return {QStringLiteral("Time"),
-                QStringLiteral("Magnitudes given"),
-                QStringLiteral("Directions given"),
-                QStringLiteral("Magnitude typed"),
-                QStringLiteral("Direction typed"),
-                QStringLiteral("Magnitude answer"),
-                QStringLiteral("Direction answer"),
-                QStringLiteral("Magnitude error %"),
-                QStringLiteral("Direction error %"),
+                QStringLiteral("Vectors given"),
+                QStringLiteral("Typed"),
+                QStringLiteral("Answer"),
+                QStringLiteral("Magnitude\nerror %"),
+                QStringLiteral("Direction\nerror %"),
                 QStringLiteral("Likely mistake"),
                 QStringLiteral("Login")};
     }
@@ -224,26 +212,30 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     connect(export_, &QPushButton::clicked, this, &ResultsWindow::exportResults);
     connect(clear_, &QPushButton::clicked, this, &ResultsWindow::clearResults);
 
-    auto *chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart_ = new QChartView(chart, this);
+    chart_ = new ErrorChart(this);
     chart_->setObjectName(QStringLiteral("chart"));
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setFocusPolicy(Qt::StrongFocus);
     chart_->setMinimumHeight(180);
 
     model_ = new AttemptsModel(book_.store(), this);
-    attempts_ = new QTableView(this);
+    attempts_ = new AttemptsTable(this);
     attempts_->setObjectName(QStringLiteral("attempts"));
     attempts_->setModel(model_);
+    attempts_->setColumns(AttemptsModel::mistakeColumn,
+                          {AttemptsModel::givenColumn, AttemptsModel::timeColumn});
     attempts_->setTabKeyNavigation(false);
     attempts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     attempts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    attempts_->setWordWrap(false);
-    attempts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    attempts_->horizontalHeader()->setStretchLastSection(true);
-    attempts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    // In place of the chart and the table while the chosen test has no attempts.
+    noAttempts_ = new QLabel(this);
+    noAttempts_->setObjectName(QStringLiteral("noAttempts"));
+    noAttempts_->setTextFormat(Qt::PlainText);
+    noAttempts_->setWordWrap(true);
+    noAttempts_->setAlignment(Qt::AlignCenter);
+    noAttempts_->setMargin(24);
+    QFont larger = noAttempts_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    noAttempts_->setFont(larger);
 
     location_ = new QLabel(this);
     location_->setObjectName(QStringLiteral("location"));
@@ -261,6 +253,7 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     layout->addLayout(top);
     layout->addWidget(chart_, 1);
     layout->addWidget(attempts_, 1);
+    layout->addWidget(noAttempts_, 2);
     layout->addWidget(location_);
 
     setTabOrder(summary_, export_);
@@ -319,7 +312,7 @@ void ResultsWindow::refresh()
         const QStringList cells = {
             tests_[row].caption, QString::number(summary.attempts),
             summary.last.isValid() ? summary.last.toString(timeFormat) : QStringLiteral("–"),
-            percent(summary.medianMagnitudeError), percent(summary.medianDirectionError)};
+            ShownPercent(summary.medianMagnitudeError), ShownPercent(summary.medianDirectionError)};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column > 0)
@@ -354,78 +347,36 @@ void ResultsWindow::showChosenTest()
     const QString caption = captionOf(tests_, test);
     const TestSummary summary = book_.store().summary(test);
     model_->show(test, summary.attempts);
-    attempts_->resizeColumnsToContents();
+    attempts_->fitToContents();
     attempts_->scrollToTop();
     attempts_->setAccessibleName(QStringLiteral("Attempts of %1, newest first").arg(caption));
 
-    std::vector<CheckRecord> charted = book_.store().newest(test, chartedAttempts);
-    std::reverse(charted.begin(), charted.end());
-    const qint64 first = summary.attempts - static_cast<qint64>(charted.size()) + 1;
+    // The trend of the first charted attempts takes in the ones just before them.
+    std::vector<CheckRecord> read = book_.store().newest(test, chartedAttempts + trendSpan - 1);
+    std::reverse(read.begin(), read.end());
+    const size_t history = read.size() - std::min<size_t>(read.size(), chartedAttempts);
+    std::vector<AttemptErrors> errors;
+    errors.reserve(read.size());
+    for (const CheckRecord &record : read)
+        errors.push_back(
+            {AbsoluteError(record.magnitudeError), AbsoluteError(record.directionError)});
+    const qint64 first = summary.attempts - static_cast<qint64>(read.size() - history) + 1;
+    chart_->plot(caption, errors, history, first);
 
-    QChart *chart = chart_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis);
-    chart->setTitle(QStringLiteral("%1: absolute percent error over the attempts").arg(caption));
-    auto *magnitude = new QLineSeries(chart);
-    magnitude->setName(QStringLiteral("Magnitude"));
-    auto *direction = new QLineSeries(chart);
-    direction->setName(QStringLiteral("Direction"));
-    QStringList figures;
-    double highest = 0;
-    // Errors beyond the shown limit are drawn at it, so the axis keeps readable figures.
-    const auto chartedAt = [](double error) { return std::min(error, shownErrorLimit); };
-    qint64 number = first;
-    for (const CheckRecord &record : charted) {
-        const auto mag = AbsoluteError(record.magnitudeError);
-        const auto dir = AbsoluteError(record.directionError);
-        if (mag)
-            magnitude->append(static_cast<double>(number), chartedAt(*mag));
-        if (dir)
-            direction->append(static_cast<double>(number), chartedAt(*dir));
-        highest = std::max({highest, chartedAt(mag.value_or(0)), chartedAt(dir.value_or(0))});
-        figures.append(QStringLiteral("attempt %1: magnitude %2, direction %3")
-                           .arg(number)
-                           .arg(percentWithSign(mag), percentWithSign(dir)));
-        ++number;
-    }
-    const bool few = charted.size() <= 20;
-    magnitude->setPointsVisible(few);
-    direction->setPointsVisible(few);
-    chart->addSeries(magnitude);
-    chart->addSeries(direction);
-    auto *attemptsAxis = new QValueAxis(chart);
-    attemptsAxis->setTitleText(QStringLiteral("Attempt"));
-    attemptsAxis->setLabelFormat(QStringLiteral("%d"));
-    const double low = static_cast<double>(std::max<qint64>(first, 1));
-    const double high = static_cast<double>(std::max<qint64>(summary.attempts, 1));
-    attemptsAxis->setRange(low - 0.5, high + 0.5);
-    // Ticks on whole attempts only, at most about ten of them.
-    double step = 1;
-    while ((high - low) / step > 10)
-        step *= (QString::number(step).startsWith(QLatin1Char('2')) ? 2.5 : 2);
-    attemptsAxis->setTickType(QValueAxis::TicksDynamic);
-    attemptsAxis->setTickAnchor(low);
-    attemptsAxis->setTickInterval(step);
-    auto *errorAxis = new QValueAxis(chart);
-    errorAxis->setTitleText(QStringLiteral("|% error|"));
-    errorAxis->setRange(0, std::max(10.0, highest * 1.1));
-    errorAxis->applyNiceNumbers();
-    chart->addAxis(attemptsAxis, Qt::AlignBottom);
-    chart->addAxis(errorAxis, Qt::AlignLeft);
-    for (QLineSeries *series : {magnitude, direction}) {
-        series->attachAxis(attemptsAxis);
-        series->attachAxis(errorAxis);
-    }
-
-    chart_->setAccessibleName(
-        QStringLiteral("Chart of the absolute percent errors of %1").arg(caption));
-    chart_->setAccessibleDescription(charted.empty()
-                                         ? QStringLiteral("No attempts yet.")
-                                         : QStringLiteral("Attempts %1 to %2. %3.")
-                                               .arg(first)
-                                               .arg(summary.attempts)
-                                               .arg(figures.join(QStringLiteral("; "))));
+    const bool none = summary.attempts == 0;
+    noAttempts_->setText(
+        !anyRecords_
+            ? QStringLiteral("You have no results yet.\n\nEach time you press Check Answer in a "
+                             "self test (the Self Test menu), the check is kept here: your "
+                             "answer, its errors and the likely mistake, so that you can see "
+                             "how you improve.")
+            : QStringLiteral("No attempts at %1 yet.\n\nEach time you press Check Answer in "
+                             "%1, the check is kept here.")
+                  .arg(caption));
+    noAttempts_->setAccessibleName(noAttempts_->text());
+    noAttempts_->setVisible(none);
+    chart_->setVisible(!none);
+    attempts_->setVisible(!none);
 }
 
 void ResultsWindow::exportResults()
@@ -455,22 +406,39 @@ void ResultsWindow::exportResults()
         progress->setValue(scaled(std::min(written, top)));
     });
     connect(job, &ResultsExport::finished, this,
-            [this, job, progress, path](const QString &failure) {
+            [this, job, progress, path](const QString &failure, bool stopped) {
+                // Out of sight before the message: it goes only when the message has closed.
+                progress->hide();
                 progress->deleteLater();
                 job->deleteLater();
                 exportJob_.clear();
-                exportEnded(path, failure);
+                exportEnded(path, failure, stopped, job->written());
             });
     enableButtons();
     job->start();
 }
 
-void ResultsWindow::exportEnded(const QString &path, const QString &failure)
+void ResultsWindow::exportEnded(const QString &path, const QString &failure, bool stopped,
+                                qint64 rows)
 {
     enableButtons();
-    if (!failure.isEmpty())
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!failure.isEmpty()) {
         showMessage(this, QStringLiteral("Your results could not be written to\n%1\n\n%2")
-                              .arg(QDir::toNativeSeparators(path), failure));
+                              .arg(shownPath, failure));
+    } else if (stopped) {
+        showMessage(
+            this,
+            QStringLiteral("The export was stopped: nothing was written to\n%1").arg(shownPath));
+    } else {
+        const QFileInfo file(path);
+        showMessage(this, QStringLiteral("Your results were exported to %1: %2, one for each "
+                                         "check, below a row of headings.\n\nIn the folder %3")
+                              .arg(file.fileName(),
+                                   rows == 1 ? QStringLiteral("1 row")
+                                             : QStringLiteral("%1 rows").arg(rows),
+                                   QDir::toNativeSeparators(file.absolutePath())));
+    }
 }
 
 void ResultsWindow::clearResults()

@@ -9,15 +9,15 @@
 #include <functional>
 
 class QAction;
-class QChartView;
 class QLabel;
 class QPushButton;
-class QTableView;
 class QTableWidget;
 
 namespace quorvane {
 
 class AttemptsModel;
+class AttemptsTable;
+class ErrorChart;
 class ResultsBook;
 class ResultsExport;
 
@@ -59,14 +59,15 @@ private:
     void enableButtons();
     void showChosenTest();
     void exportResults();
-    void exportEnded(const QString &path, const QString &failure);
+    void exportEnded(const QString &path, const QString &failure, bool stopped, qint64 rows);
     void clearResults();
 
     ResultsBook &book_;
     std::vector<SelfTestName> tests_;
     QTableWidget *summary_ = nullptr;
-    QChartView *chart_ = nullptr;
-    QTableView *attempts_ = nullptr;
+    ErrorChart *chart_ = nullptr;
+    AttemptsTable *attempts_ = nullptr;
+    QLabel *noAttempts_ = nullptr;
     AttemptsModel *model_ = nullptr;
     QLabel *location_ = nullptr;
     QPushButton *export_ = nullptr;

@@ -1,21 +1,28 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsWindow.h"
+#include "shell/MainMenu.h"
 #include "support/ProgramDriver.h"
 #include "support/ResultsFixture.h"
 
 #include <QAbstractItemModel>
 #include <QChartView>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -83,6 +90,46 @@ struct ResultsProgram
     ResultsWindow *window = nullptr;
 };
 
+// The median of the absolute errors among the last five attempts up to `at` that have a figure,
+// worked out here apart from the program.
+std::optional<double> medianOfLastFive(const std::vector<std::optional<double>> &errors, size_t at)
+{
+    std::vector<double> window;
+    for (size_t n = at >= 4 ? at - 4 : 0; n <= at; ++n) {
+        if (errors[n])
+            window.push_back(std::abs(*errors[n]));
+    }
+    if (window.empty())
+        return std::nullopt;
+    std::sort(window.begin(), window.end());
+    const size_t middle = window.size() / 2;
+    return window.size() % 2 ? window[middle] : (window[middle - 1] + window[middle]) / 2;
+}
+
+QXYSeries *seriesNamed(QChartView *chart, const QString &name)
+{
+    for (QAbstractSeries *series : chart->chart()->series()) {
+        if (series->name() == name)
+            return qobject_cast<QXYSeries *>(series);
+    }
+    return nullptr;
+}
+
+// Contrast of two colours as the accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 } // namespace
 
 class ResultsWindowTest : public QObject
@@ -131,13 +178,19 @@ private slots:
         QCOMPARE(chart->accessibleDescription(),
                  QStringLiteral("Attempts 1 to 3. attempt 1: magnitude 50 %, direction 0 %; "
                                 "attempt 2: magnitude 10 %, direction 4 %; attempt 3: magnitude "
-                                "20 %, direction 2 %."));
+                                "20 %, direction 2 %. Median of the last five: magnitude 50 %, "
+                                "direction 0 % at attempt 1, magnitude 20 %, direction 2 % at "
+                                "attempt 3."));
         QAbstractItemModel *attempts = results.attempts();
         QCOMPARE(attempts->rowCount(), 3);
         QCOMPARE(attempts->index(0, 0).data().toString(), QStringLiteral("2026-05-04 10:00:03"));
-        QCOMPARE(attempts->index(0, 7).data().toString(), QStringLiteral("-20"));
+        QCOMPARE(attempts->index(0, 4).data().toString(), QStringLiteral("-20"));
         QCOMPARE(attempts->headerData(0, Qt::Vertical).toString(), QStringLiteral("3"));
-        QCOMPARE(attempts->index(2, 10).data().toString(), QStringLiteral("<b>kim</b>"));
+        QCOMPARE(attempts->index(2, 7).data().toString(), QStringLiteral("<b>kim</b>"));
+        // Magnitude and direction read as one vector.
+        QCOMPARE(attempts->index(0, 1).data().toString(),
+                 QStringLiteral("3\u00A0at\u00A00°; 4\u00A0at\u00A00°"));
+        QCOMPARE(attempts->index(0, 2).data().toString(), QStringLiteral("7\u00A0at\u00A00°"));
 
         results.window->chooseTest(3);
         QCOMPARE(results.window->chosenTest(), general);
@@ -183,6 +236,7 @@ private slots:
 
     void clearAsksWithTheCountAndExportWritesTheFile()
     {
+        MessageCatcher messages;
         ResultsProgram results({attempt(QStringLiteral("frmVector3AT"), 1, "1", "2"),
                                 attempt(QStringLiteral("frmVector1T"), 2, "3", "4")});
         const QString csv = results.folder.path(QStringLiteral("out.csv"));
@@ -217,16 +271,18 @@ private slots:
         QCOMPARE(results.summaryCell(0, 3), QStringLiteral("> 1000 %"));
         QCOMPARE(results.summaryCell(0, 4), QStringLiteral("1000"));
         QAbstractItemModel *attempts = results.attempts();
-        QCOMPARE(attempts->index(2, 7).data().toString(), QStringLiteral("> 1000 %"));
-        QCOMPARE(attempts->index(2, 8).data().toString(), QStringLiteral("< -1000 %"));
-        QCOMPARE(attempts->index(1, 8).data().toString(), QStringLiteral("-1000"));
-        QCOMPARE(attempts->index(0, 7).data().toString(), QStringLiteral("1000"));
+        QCOMPARE(attempts->index(2, 4).data().toString(), QStringLiteral("> 1000 %"));
+        QCOMPARE(attempts->index(2, 5).data().toString(), QStringLiteral("< -1000 %"));
+        QCOMPARE(attempts->index(1, 5).data().toString(), QStringLiteral("-1000"));
+        QCOMPARE(attempts->index(0, 4).data().toString(), QStringLiteral("1000"));
 
         auto *chart = results.window->findChild<QChartView *>("chart");
         QCOMPARE(chart->accessibleDescription(),
                  QStringLiteral("Attempts 1 to 3. attempt 1: magnitude > 1000 %, direction > 1000 "
                                 "%; attempt 2: magnitude > 1000 %, direction 1000 %; attempt 3: "
-                                "magnitude 1000 %, direction 4 %."));
+                                "magnitude 1000 %, direction 4 %. Median of the last five: "
+                                "magnitude > 1000 %, direction > 1000 % at attempt 1, magnitude "
+                                "> 1000 %, direction 1000 % at attempt 3."));
         const QList<QAbstractAxis *> axes = chart->chart()->axes(Qt::Vertical);
         QCOMPARE(axes.size(), 1);
         const auto *errorAxis = qobject_cast<QValueAxis *>(axes[0]);
@@ -265,11 +321,12 @@ private slots:
         results.window->findChild<QPushButton *>("cmdExport")->click();
         QTRY_VERIFY(!results.window->exporting());
         QCOMPARE(csvLines(csv).size(), 3);
+        QCOMPARE(messages.texts().size(), 2); // the export's own
 
         RecordingSelfTest test(QStringLiteral("frmVector3AT"), &results.book);
         test.check(QStringLiteral("5"), QStringLiteral("0"));
         QCOMPARE(results.summaryCell(0, 1), QStringLiteral("2"));
-        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(messages.texts().size(), 2);
         QFile file(results.folder.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
@@ -297,13 +354,19 @@ private slots:
         QVERIFY(exportButton->isEnabled());
         QCOMPARE(QDir(results.folder.dir.path()).entryList({QStringLiteral("out*")}, QDir::Files),
                  QStringList());
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral("stopped")) &&
+                     !messages.texts()[0].contains(QStringLiteral("rows")),
+                 qPrintable(messages.texts()[0]));
 
         exportButton->click();
         QVERIFY(results.window->exporting());
         QVERIFY(!QFileInfo::exists(csv));
         QTRY_VERIFY_WITH_TIMEOUT(!results.window->exporting(), 300000);
         QCOMPARE(csvLines(csv).size(), records + 1);
-        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(messages.texts().size(), 2);
+        QVERIFY2(messages.texts()[1].contains(QStringLiteral("30000 rows")),
+                 qPrintable(messages.texts()[1]));
     }
 
     // The save dialog opens in the documents folder, or home without one, and refuses a name
@@ -352,7 +415,7 @@ private slots:
 
         QCOMPARE(openedIn, QDir(folder).absolutePath());
         QVERIFY(refused);
-        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(messages.texts().size(), 2); // and the export's own
         QVERIFY(messages.texts()[0].contains(QStringLiteral("quotation marks")));
         QCOMPARE(csvLines(QDir(folder).filePath(QStringLiteral("out.csv"))).size(), 2);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
@@ -372,6 +435,239 @@ private slots:
         QCOMPARE(names, QStringList({"attempts", "chart", "cmdClear", "cmdExport", "summary"}));
         for (const char *name : {"summary", "attempts", "chart"})
             QVERIFY(!results.window->findChild<QWidget *>(name)->accessibleName().isEmpty());
+    }
+
+    // Before any check there is nothing to chart: a sentence says so and where results come
+    // from, in place of an empty chart and table.
+    void noAttemptsSaysWhereResultsComeFrom_data()
+    {
+        QTest::addColumn<bool>("otherTestChecked");
+        QTest::newRow("no records at all") << false;
+        QTest::newRow("only another test's") << true;
+    }
+
+    void noAttemptsSaysWhereResultsComeFrom()
+    {
+        QFETCH(bool, otherTestChecked);
+        std::vector<CheckRecord> records;
+        if (otherTestChecked)
+            records.push_back(attempt(QStringLiteral("frmVector2AT"), 1, "1", "2"));
+        ResultsProgram results(records);
+        QCOMPARE(results.window->chosenTest(), QStringLiteral("frmVector3AT"));
+        auto *note = results.window->findChild<QLabel *>("noAttempts");
+        QVERIFY(note->isVisibleTo(results.window));
+        QVERIFY(!results.window->findChild<QChartView *>("chart")->isVisibleTo(results.window));
+        QVERIFY(!results.window->findChild<QTableView *>("attempts")->isVisibleTo(results.window));
+        QVERIFY2(note->text().contains(QStringLiteral("Check Answer")), qPrintable(note->text()));
+        QCOMPARE(note->text().contains(QStringLiteral("Same Direction Test")), otherTestChecked);
+        QCOMPARE(note->text().contains(QStringLiteral("no results yet")), !otherTestChecked);
+        QCOMPARE(note->textFormat(), Qt::PlainText);
+
+        // A test with attempts shows them.
+        RecordingSelfTest test(QStringLiteral("frmVector3AT"), &results.book);
+        test.check(QStringLiteral("5"), QStringLiteral("0"));
+        QVERIFY(!note->isVisibleTo(results.window));
+        QVERIFY(results.window->findChild<QChartView *>("chart")->isVisibleTo(results.window));
+    }
+
+    // Over many attempts the chart draws each as a dot and the median of the last five as a
+    // line; the first charted attempts of a long history take in the ones just before them.
+    void trendIsTheMedianOfTheLastFive_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("300 attempts") << 300;
+        QTest::newRow("more than are charted") << 507;
+    }
+
+    void trendIsTheMedianOfTheLastFive()
+    {
+        QFETCH(int, count);
+        const QString same = QStringLiteral("frmVector3AT");
+        std::vector<CheckRecord> records;
+        std::vector<std::optional<double>> magnitudes;
+        std::vector<std::optional<double>> directions;
+        quint32 seed = 12345;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (int n = 0; n < count; ++n) {
+            // Falling errors with scatter, a wild answer now and then, and an unreadable one.
+            const double magnitude = (int(next() % 4000) - 2000) / 100.0 * 300.0 / (n + 30);
+            const double direction = n % 37 == 5 ? 5000.0 : (next() % 900) / 10.0 * 50.0 / (n + 50);
+            const bool unreadable = n % 41 == 7;
+            records.push_back(attempt(
+                same, 0, unreadable ? QStringLiteral("?") : QString::number(magnitude, 'g', 6),
+                QString::number(direction, 'g', 6)));
+            records.back().time = records.back().time.addSecs(n); // in the order written
+            magnitudes.push_back(
+                unreadable ? std::nullopt
+                           : std::optional(QString::number(magnitude, 'g', 6).toDouble()));
+            directions.push_back(QString::number(direction, 'g', 6).toDouble());
+        }
+        ResultsProgram results(records);
+        auto *chart = results.window->findChild<QChartView *>("chart");
+        const size_t first = count > ResultsWindow::chartedAttempts
+                                 ? size_t(count - ResultsWindow::chartedAttempts)
+                                 : 0;
+        for (const auto &[name, errors] : {std::pair{QStringLiteral("Magnitude"), &magnitudes},
+                                           std::pair{QStringLiteral("Direction"), &directions}}) {
+            QXYSeries *dots = seriesNamed(chart, name);
+            QXYSeries *trend =
+                seriesNamed(chart, name + QStringLiteral(", median of the last five"));
+            QVERIFY(dots && trend);
+            QVERIFY(qobject_cast<QScatterSeries *>(dots));
+            QVERIFY(qobject_cast<QLineSeries *>(trend) && !qobject_cast<QScatterSeries *>(trend));
+            QList<QPointF> expected;
+            for (size_t at = first; at < errors->size(); ++at) {
+                if (const auto median = medianOfLastFive(*errors, at))
+                    expected.append({double(at + 1), std::min(*median, 1000.0)});
+            }
+            const QList<QPointF> points = trend->points();
+            QCOMPARE(points.size(), expected.size());
+            for (qsizetype n = 0; n < points.size(); ++n) {
+                QCOMPARE(points[n].x(), expected[n].x());
+                QVERIFY2(qFuzzyCompare(points[n].y(), expected[n].y()),
+                         qPrintable(QStringLiteral("%1 at attempt %2: %3, not %4")
+                                        .arg(name)
+                                        .arg(points[n].x())
+                                        .arg(points[n].y())
+                                        .arg(expected[n].y())));
+            }
+            // The trend ends at the summary's median of the last five.
+            const int column = name == QStringLiteral("Magnitude") ? 3 : 4;
+            QCOMPARE(QString::number(points.last().y(), 'g', 6), results.summaryCell(0, column));
+        }
+        // A line drawn over the dots: added after them.
+        const QList<QAbstractSeries *> series = chart->chart()->series();
+        QVERIFY(series.indexOf(seriesNamed(chart, QStringLiteral("Magnitude"))) <
+                series.indexOf(
+                    seriesNamed(chart, QStringLiteral("Magnitude, median of the last five"))));
+    }
+
+    // No vector's colour (blue, green, red, yellow, the grey answer): the chart's own, each at
+    // 4.5 : 1 or better on its background, and magnitude and direction apart by more than hue.
+    void chartColoursAreNotVectorColours()
+    {
+        ResultsProgram results({attempt(QStringLiteral("frmVector3AT"), 1, "10", "4"),
+                                attempt(QStringLiteral("frmVector3AT"), 2, "20", "8")});
+        auto *chart = results.window->findChild<QChartView *>("chart");
+        const QColor background = chart->chart()->backgroundBrush().color();
+        QList<QColor> colours;
+        for (QAbstractSeries *series : chart->chart()->series()) {
+            if (series->name().isEmpty())
+                continue; // the background's colour under a trend line
+            const auto *xy = qobject_cast<QXYSeries *>(series);
+            const QColor colour = xy->pen().color();
+            colours.append(colour);
+            QVERIFY2(contrast(colour, background) >= 4.5, qPrintable(series->name()));
+            QVERIFY2(colour.hslSaturation() > 80, qPrintable(series->name())); // not a grey
+            for (const int vectorHue : {0, 60, 120, 240}) {
+                const int apart = std::abs(colour.hslHue() - vectorHue);
+                QVERIFY2(std::min(apart, 360 - apart) >= 40, qPrintable(series->name()));
+            }
+        }
+        QCOMPARE(colours.size(), 4);
+        const auto *magnitudeDots =
+            qobject_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Magnitude")));
+        const auto *directionDots =
+            qobject_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Direction")));
+        QVERIFY(magnitudeDots->markerShape() != directionDots->markerShape());
+        QVERIFY(seriesNamed(chart, QStringLiteral("Magnitude, median of the last five"))
+                    ->pen()
+                    .style() !=
+                seriesNamed(chart, QStringLiteral("Direction, median of the last five"))
+                    ->pen()
+                    .style());
+    }
+
+    // The likely mistake wraps within the window and each row is as tall as its text, so
+    // nothing needs scrolling sideways.
+    void mistakeWrapsInsteadOfScrollingSideways_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+    }
+
+    void mistakeWrapsInsteadOfScrollingSideways()
+    {
+        QFETCH(QSize, size);
+        const QString multiple = QStringLiteral("frmVector2BT");
+        CheckRecord wrong = attempt(multiple, 1, "-40.5", "-180");
+        wrong.givenMagnitudes = QStringLiteral("3.5; 4.25; 5.75");
+        wrong.givenDirections = QStringLiteral("135; 270; 315");
+        wrong.mistake = QStringLiteral(
+            "Your direction is 180° from the right one: a calculator's arctangent gives that when "
+            "the horizontal sum is negative, and then the resultant points left.");
+        ResultsFolder folder;
+        {
+            ResultsStore store(folder.path());
+            QVERIFY(store.append(wrong));
+            QVERIFY(store.append(attempt(multiple, 2, "1", "2")));
+        }
+        ResultsBook book(folder.path());
+        ResultsWindow window(book, selfTestNames());
+        // As it shows in the program's main window of that size: maximised, below the title
+        // and the menu bar.
+        window.resize(size.width(), size.height() - 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.chooseTest(4);
+        QTest::qWait(20);
+        auto *table = window.findChild<QTableView *>("attempts");
+        QVERIFY(table->width() < size.width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const int mistake = 6;
+        QCOMPARE(table->model()->headerData(mistake, Qt::Horizontal).toString(),
+                 QStringLiteral("Likely mistake"));
+        int right = 0;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            right =
+                std::max(right, table->columnViewportPosition(column) + table->columnWidth(column));
+        QVERIFY2(right <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(right).arg(table->viewport()->width())));
+        // The wrong answer's row (older, so second) holds its whole mistake.
+        const QRect cell = table->visualRect(table->model()->index(1, mistake));
+        const QRect needed = table->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 8, 10000),
+                                                               Qt::TextWordWrap, wrong.mistake);
+        QVERIFY2(cell.height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(cell.height()).arg(needed.height())));
+        QVERIFY(needed.height() > 2 * table->fontMetrics().height());
+        QVERIFY(table->rowHeight(1) > table->rowHeight(0));
+    }
+
+    // After the export: the file's name and how many rows were written; a failure says why.
+    void exportEndsWithAMessage_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("three checks") << 3 << true << "out.csv: 3 rows";
+        QTest::newRow("one check") << 1 << true << "out.csv: 1 row,";
+        QTest::newRow("no such folder") << 2 << false << "could not be written";
+    }
+
+    void exportEndsWithAMessage()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, told);
+        MessageCatcher messages;
+        std::vector<CheckRecord> written;
+        for (int n = 0; n < records; ++n)
+            written.push_back(attempt(QStringLiteral("frmVector1T"), n, "1", "2"));
+        ResultsProgram results(written);
+        const QString csv = results.folder.path(folderThere ? QStringLiteral("out.csv")
+                                                            : QStringLiteral("none/out.csv"));
+        results.window->setExportChooser([csv] { return csv; });
+        results.window->findChild<QPushButton *>("cmdExport")->click();
+        QTRY_VERIFY(!results.window->exporting());
+        QCOMPARE(messages.texts().size(), 1);
+        const QString message = messages.texts()[0];
+        QVERIFY2(message.contains(told), qPrintable(message));
+        QVERIFY(message.contains(QDir::toNativeSeparators(results.folder.dir.path())));
+        if (folderThere)
+            QCOMPARE(csvLines(csv).size(), records + 1); // below its headings
+        else
+            QVERIFY(!message.contains(QStringLiteral("row")));
     }
 };
 

@@ -1,0 +1,183 @@
+#include "results/ErrorChart.h"
+
+#include "results/ErrorFigures.h"
+#include "results/ResultsTrend.h"
+
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+// A dark purple and a dark teal: away from every vector's hue and from grey, and dark enough to
+// read on white at 7.9 : 1 and 5.8 : 1.
+const QColor magnitudeColour{0x8E, 0x1C, 0x8E};
+const QColor directionColour{0x00, 0x70, 0x7A};
+const QColor background{0xFF, 0xFF, 0xFF};
+
+// Errors beyond the shown limit are drawn at it, so the axis keeps readable figures.
+double charted(double error)
+{
+    return std::min(error, shownErrorLimit);
+}
+
+// Hollow, so that many of them leave the line over them plain to see.
+QScatterSeries *dots(QChart *chart, const QString &name, const QColor &colour,
+                     QScatterSeries::MarkerShape shape)
+{
+    auto *series = new QScatterSeries(chart);
+    series->setName(name);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(7);
+    series->setPen(QPen(colour, 1.5));
+    series->setBrush(background);
+    return series;
+}
+
+// A wider line of the background under a trend, so that it stands clear of the dots it crosses.
+QLineSeries *halo(QChart *chart)
+{
+    auto *series = new QLineSeries(chart);
+    series->setPen(QPen(background, 7));
+    return series;
+}
+
+QLineSeries *trend(QChart *chart, const QString &name, const QColor &colour, Qt::PenStyle style)
+{
+    auto *series = new QLineSeries(chart);
+    series->setName(name);
+    QPen pen(colour, 3, style);
+    pen.setCapStyle(Qt::FlatCap);
+    series->setPen(pen);
+    return series;
+}
+
+QValueAxis *attemptsAxis(QChart *chart, qint64 first, qint64 last)
+{
+    auto *axis = new QValueAxis(chart);
+    axis->setTitleText(QStringLiteral("Attempt"));
+    axis->setLabelFormat(QStringLiteral("%d"));
+    const double low = static_cast<double>(std::max<qint64>(first, 1));
+    const double high = static_cast<double>(std::max<qint64>(last, 1));
+    axis->setRange(low - 0.5, high + 0.5);
+    // Ticks on whole attempts only, at most about ten of them.
+    double step = 1;
+    while ((high - low) / step > 10)
+        step *= (QString::number(step).startsWith(QLatin1Char('2')) ? 2.5 : 2);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(low);
+    axis->setTickInterval(step);
+    return axis;
+}
+
+QString bothErrors(const std::optional<double> &magnitude, const std::optional<double> &direction)
+{
+    return QStringLiteral("magnitude %1, direction %2")
+        .arg(ShownPercentWithSign(magnitude), ShownPercentWithSign(direction));
+}
+
+} // namespace
+
+ErrorChart::ErrorChart(QWidget *parent) : QChartView(new QChart, parent)
+{
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    // A dot's shape and a line's dashes in the legend too, not only their colour.
+    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setBackgroundBrush(background);
+    chart()->setPlotAreaBackgroundVisible(false);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &errors,
+                      size_t history, qint64 firstNumber)
+{
+    std::vector<std::optional<double>> magnitudes;
+    std::vector<std::optional<double>> directions;
+    for (const AttemptErrors &attempt : errors) {
+        magnitudes.push_back(attempt.magnitude);
+        directions.push_back(attempt.direction);
+    }
+    const std::vector<std::optional<double>> magnitudeTrend = TrailingMedians(magnitudes);
+    const std::vector<std::optional<double>> directionTrend = TrailingMedians(directions);
+
+    QChart *chart = this->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setTitle(QStringLiteral("%1: absolute percent error over the attempts").arg(caption));
+    QScatterSeries *magnitudeDots = dots(chart, QStringLiteral("Magnitude"), magnitudeColour,
+                                         QScatterSeries::MarkerShapeCircle);
+    QScatterSeries *directionDots = dots(chart, QStringLiteral("Direction"), directionColour,
+                                         QScatterSeries::MarkerShapeRectangle);
+    QLineSeries *magnitudeHalo = halo(chart);
+    QLineSeries *directionHalo = halo(chart);
+    QLineSeries *magnitudeLine = trend(chart, QStringLiteral("Magnitude, median of the last five"),
+                                       magnitudeColour, Qt::SolidLine);
+    QLineSeries *directionLine = trend(chart, QStringLiteral("Direction, median of the last five"),
+                                       directionColour, Qt::DashLine);
+
+    QStringList figures;
+    double highest = 0;
+    qint64 number = firstNumber;
+    const auto put = [&number](QXYSeries *series, const std::optional<double> &error) {
+        if (error)
+            series->append(static_cast<double>(number), charted(*error));
+    };
+    for (size_t at = history; at < errors.size(); ++at, ++number) {
+        put(magnitudeDots, magnitudes[at]);
+        put(directionDots, directions[at]);
+        put(magnitudeLine, magnitudeTrend[at]);
+        put(directionLine, directionTrend[at]);
+        put(magnitudeHalo, magnitudeTrend[at]);
+        put(directionHalo, directionTrend[at]);
+        highest = std::max(
+            {highest, charted(magnitudes[at].value_or(0)), charted(directions[at].value_or(0))});
+        figures.append(QStringLiteral("attempt %1: %2")
+                           .arg(number)
+                           .arg(bothErrors(magnitudes[at], directions[at])));
+    }
+    const qint64 last = number - 1;
+    // The lines after the dots, so they are drawn over them.
+    for (QXYSeries *series : std::initializer_list<QXYSeries *>{magnitudeDots, directionDots,
+                                                                magnitudeLine, directionLine})
+        chart->addSeries(series);
+    QValueAxis *attempts = attemptsAxis(chart, firstNumber, last);
+    auto *errorAxis = new QValueAxis(chart);
+    errorAxis->setTitleText(QStringLiteral("|% error|"));
+    errorAxis->setRange(0, std::max(10.0, highest * 1.1));
+    errorAxis->applyNiceNumbers();
+    chart->addAxis(attempts, Qt::AlignBottom);
+    chart->addAxis(errorAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(attempts);
+        series->attachAxis(errorAxis);
+    }
+
+    setAccessibleName(QStringLiteral("Chart of the absolute percent errors of %1").arg(caption));
+    if (figures.isEmpty()) {
+        setAccessibleDescription(QStringLiteral("No attempts yet."));
+        return;
+    }
+    QString description = QStringLiteral("Attempts %1 to %2. %3.")
+                              .arg(firstNumber)
+                              .arg(last)
+                              .arg(figures.join(QStringLiteral("; ")));
+    const size_t end = errors.size() - 1;
+    description += QStringLiteral(" Median of the last five: %1 at attempt %2")
+                       .arg(bothErrors(magnitudeTrend[history], directionTrend[history]))
+                       .arg(firstNumber);
+    if (last > firstNumber)
+        description += QStringLiteral(", %1 at attempt %2")
+                           .arg(bothErrors(magnitudeTrend[end], directionTrend[end]))
+                           .arg(last);
+    setAccessibleDescription(description + QLatin1Char('.'));
+}
+
+} // namespace quorvane
