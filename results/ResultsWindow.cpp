@@ -188,9 +188,11 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     summary_->setAccessibleName(QStringLiteral("Results of each self test"));
     summary_->setHorizontalHeaderLabels({QStringLiteral("Self test"), QStringLiteral("Attempts"),
                                          QStringLiteral("Last attempt"),
-                                         QStringLiteral("Median magnitude error %\n(last five)"),
-                                         QStringLiteral("Median direction error %\n(last five)")});
+                                         QStringLiteral("Median magnitude\nerror % (last five)"),
+                                         QStringLiteral("Median direction\nerror % (last five)")});
     summary_->verticalHeader()->hide();
+    // Rows as tall as their text, to leave the chart room on a small screen.
+    summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summary_->setSelectionBehavior(QAbstractItemView::SelectRows);
     summary_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -214,7 +216,8 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
 
     chart_ = new ErrorChart(this);
     chart_->setObjectName(QStringLiteral("chart"));
-    chart_->setMinimumHeight(180);
+    // Room for its title, axes and legend around a plot that still shows a trend.
+    chart_->setMinimumHeight(240);
 
     model_ = new AttemptsModel(book_.store(), this);
     attempts_ = new AttemptsTable(this);
@@ -231,7 +234,7 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     noAttempts_->setObjectName(QStringLiteral("noAttempts"));
     noAttempts_->setTextFormat(Qt::PlainText);
     noAttempts_->setWordWrap(true);
-    noAttempts_->setAlignment(Qt::AlignCenter);
+    noAttempts_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noAttempts_->setMargin(24);
     QFont larger = noAttempts_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
