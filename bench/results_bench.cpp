@@ -21,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
@@ -150,6 +151,7 @@ int main(int argc, char *argv[])
         double open;
         double chart;
         double choose;
+        double page;
     };
     // The window on a file, five times over: to its first paint (chart included), the chart
     // alone drawn again, and another test chosen and drawn.
@@ -157,6 +159,7 @@ int main(int argc, char *argv[])
         std::vector<double> opens;
         std::vector<double> charts;
         std::vector<double> switches;
+        std::vector<double> pages;
         for (int repeat = 0; repeat < 5; ++repeat) {
             ResultsBook book(file);
             QElapsedTimer timer;
@@ -177,8 +180,16 @@ int main(int argc, char *argv[])
             window.chooseTest(4);
             window.grab();
             switches.push_back(milliseconds(timer));
+
+            // The next page of attempts, read as the table is scrolled, rows measured.
+            auto *table = window.findChild<QTableView *>(QStringLiteral("attempts"));
+            timer.restart();
+            if (table->model()->canFetchMore({}))
+                table->model()->fetchMore({});
+            table->grab();
+            pages.push_back(milliseconds(timer));
         }
-        return Opening{median(opens), median(charts), median(switches)};
+        return Opening{median(opens), median(charts), median(switches), median(pages)};
     };
     const Opening empty = measure(folder.filePath(QStringLiteral("empty.sqlite")));
     const Opening full = measure(path);
@@ -222,6 +233,9 @@ int main(int argc, char *argv[])
                     opening.chart);
         std::printf("%lld records: another test chosen and drawn, median of 5: %.1f ms\n", count,
                     opening.choose);
+        std::printf("%lld records: the next 200 attempts read into the table, median of 5: %.1f "
+                    "ms\n",
+                    count, opening.page);
     }
     std::printf("%lld records: export to CSV: %.0f ms%s\n", records, exported,
                 failed.isEmpty() ? "" : " (failed)");
