@@ -66,11 +66,11 @@ QString hintText(int step)
 }
 
 // Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{controlColumn, 1980, 2880, 330},
-                                       {controlColumn, 2400, 2760, 1140}};
-// The column's own face, from the buttons down to the scale: the drawing ends where it starts.
-constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120,
-                              VectorLab::drawingArea.bottom() - 720};
+const ComponentsLayout componentsPlace{{controlColumn, 1830, 2880, 330},
+                                       {controlColumn, 2220, 2760, 1140}};
+// The column's own face, from the buttons down to the scale's ticks: the drawing ends where it
+// starts.
+constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120, 5310};
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
@@ -251,7 +251,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     for (std::size_t which = 0; which < displays.size(); ++which) {
         auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
         option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {controlColumn, 840 + 360 * double(which), 2880, 330});
+        stage().place(option, {controlColumn, 780 + 345 * double(which), 2880, 330});
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -261,13 +261,13 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     }
 
     challenge_ =
-        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5580, 3000, 870}, {});
+        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5310, 3120, 660}, {});
     challenge_->hide();
     targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    inspector_ = new LabInspector(stage(), controlColumn, 3660, this);
+    inspector_ = new LabInspector(stage(), controlColumn, 3420, this);
     connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
     connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
     connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
@@ -525,7 +525,7 @@ void VectorLab::drawSum()
     const auto &vectors = figure_.vectors();
     const QPointF corner = figure_.sumTip();
     for (std::size_t side = 0; side < completion_.size(); ++side) {
-        const QPointF head = labTip(figure_.origin(), vectors[side].value);
+        const QPointF head = labTip(figure_.origin(), vectors[side].drawn());
         LineRef line = completion_[side];
         if (line.visible() && line.p1() == head && line.p2() == corner)
             continue;

@@ -747,6 +747,15 @@ private slots:
             QCOMPARE(line.p2(), corner);
         }
         QCOMPARE(lab.window->completionLine(0).p1(), lab.window->figure().tip(0));
+        // With Blue negative the figure closes on the heads as drawn.
+        lab.window->handle(1)->setFocus();
+        lab.window->inspector().negateChoice()->click();
+        for (int side = 0; side < 2; ++side) {
+            const LineRef line = lab.window->completionLine(side);
+            QCOMPARE(line.p1(), lab.window->figure().tip(side));
+            QCOMPARE(line.p2(), lab.window->figure().sumTip());
+        }
+        lab.window->inspector().negateChoice()->click();
 
         // A third vector: no parallelogram; the sum goes back head to tail.
         lab.click("cmdAdd");
