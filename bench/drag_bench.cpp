@@ -18,8 +18,10 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <numbers>
 #include <vector>
@@ -148,6 +150,15 @@ Figures drag(VectorLab &lab, QPointF grab, const std::vector<QPointF> &path,
     return figures;
 }
 
+// Processor time per frame depends on what else the machine runs: the load average is printed
+// with the figures, so two runs are compared only in like conditions.
+void printLoad(const char *when)
+{
+    std::array<double, 3> load{};
+    if (getloadavg(load.data(), int(load.size())) == int(load.size()))
+        std::printf("load average %s: %.2f, %.2f, %.2f\n", when, load[0], load[1], load[2]);
+}
+
 void report(const char *what, const Figures &figures)
 {
     std::printf("%s: %d frames that changed the figure\n"
@@ -197,6 +208,7 @@ int main(int argc, char *argv[])
     }
     std::printf("Vector Lab, %d frames each, %dx%d stage, three vectors\n", frames,
                 lab.stage().width(), lab.stage().height());
+    printLoad("at the start");
     const auto sweep = [&](const char *components) {
         std::printf("components %s\n", components);
         report("head drag with Shift (every frame changes)",
@@ -217,5 +229,6 @@ int main(int argc, char *argv[])
     lab.findChild<QCheckBox *>(QStringLiteral("chkComponents"))->setChecked(true);
     QApplication::processEvents();
     sweep("on");
+    printLoad("at the end");
     return 0;
 }

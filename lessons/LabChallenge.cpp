@@ -40,15 +40,14 @@ bool Reaches(Polar sum, Polar target)
 }
 
 ChallengeRound DrawRound(RandomSource &random, const AngleTable &angles, int roundNumber,
-                         const std::function<bool(Polar)> &fits)
+                         const std::function<bool(Polar target, Polar fixed)> &fits)
 {
     ChallengeRound round;
     round.vectors = roundNumber % 2 == 0 ? 2 : 3;
     for (int draw = 0; draw < draws; ++draw) {
         round.target = drawPolar(random, angles, targetShortest, targetLargest);
         round.fixed = drawPolar(random, angles, 1, fixedLargest);
-        if (remainder(round.target, round.fixed).magnitude >= 1 && fits(round.target) &&
-            fits(round.fixed))
+        if (remainder(round.target, round.fixed).magnitude >= 1 && fits(round.target, round.fixed))
             return round;
     }
     // A stage too small for any drawn round still gets one that can be made.

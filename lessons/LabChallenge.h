@@ -28,6 +28,6 @@ bool Reaches(Polar sum, Polar target);
 // a unit from the target and `fits` accepts the target and Green (both drawn from the origin).
 // Rounds alternate between two and three vectors with `roundNumber`.
 ChallengeRound DrawRound(RandomSource &random, const AngleTable &angles, int roundNumber,
-                         const std::function<bool(Polar)> &fits);
+                         const std::function<bool(Polar target, Polar fixed)> &fits);
 
 } // namespace quorvane

@@ -84,7 +84,8 @@ QString LabVector::name() const
     return negated ? QStringLiteral("\u2212") + colourName : colourName;
 }
 
-LabFigure::LabFigure(QPointF origin, QRectF room) : home_(origin), origin_(origin), room_(room)
+LabFigure::LabFigure(QPointF origin, QRectF room, QRectF tailRoom)
+    : home_(origin), origin_(origin), room_(room), tailRoom_(tailRoom)
 {
     add();
 }
@@ -139,13 +140,19 @@ bool LabFigure::inRoom(QPointF point) const
 
 bool LabFigure::fits(const std::vector<LabVector> &vectors, QPointF origin) const
 {
+    if (!tailRoom_.contains(origin))
+        return false;
     QPointF chained = origin;
-    for (const LabVector &vector : vectors) {
+    for (std::size_t index = 0; index < vectors.size(); ++index) {
+        const LabVector &vector = vectors[index];
         if (vector.value.magnitude < 0 || vector.value.magnitude > longest)
             return false;
         const Polar drawn = vector.drawn();
         chained = labTip(chained, drawn);
-        if (!inRoom(vector.tail) || !inRoom(labTip(vector.tail, drawn)) || !inRoom(chained) ||
+        // Head to tail, every head but the last is the next vector's tail.
+        const bool chainTail = index + 1 < vectors.size();
+        if (!tailRoom_.contains(vector.tail) || !inRoom(labTip(vector.tail, drawn)) ||
+            !(chainTail ? tailRoom_.contains(chained) : inRoom(chained)) ||
             !inRoom(labTip(origin, drawn)))
             return false;
     }

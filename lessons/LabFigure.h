@@ -57,9 +57,10 @@ public:
     static constexpr int mostVectors = 3;
     static constexpr double longest = 20; // the end of the value scale
 
-    // `room` is where heads and tails may stand, in twips; `origin` is where the figure starts
-    // and where a reset brings it back.
-    LabFigure(QPointF origin, QRectF room);
+    // `room` is where heads may stand, in twips, and `tailRoom` (inside it) where tails and the
+    // origin may: a tail carries its arc and the 0 degree line, which reach past it. `origin` is
+    // where the figure starts and where a reset brings it back.
+    LabFigure(QPointF origin, QRectF room, QRectF tailRoom);
 
     // Where the arrangement starts: the first tail, and the resultant's tail.
     QPointF origin() const { return origin_; }
@@ -78,6 +79,8 @@ public:
 
     // Whether a resultant of `value` drawn from the origin would end on the stage.
     bool canReach(Polar value) const { return inRoom(labTip(origin_, value)); }
+    // Whether a first vector of `value` would leave room for another to start at its head.
+    bool canChainFrom(Polar value) const { return tailRoom_.contains(labTip(origin_, value)); }
 
     // Each returns whether the change was made.
     bool setDisplay(SumDisplay display);
@@ -112,6 +115,7 @@ private:
     QPointF home_;
     QPointF origin_;
     QRectF room_;
+    QRectF tailRoom_;
     std::vector<LabVector> vectors_;
     SumDisplay display_ = SumDisplay::HeadToTail;
 };

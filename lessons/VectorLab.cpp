@@ -21,10 +21,10 @@ namespace quorvane {
 namespace {
 
 constexpr QSizeF design{11880, 7785};
-// Heads and tails stay clear of the stage's edges and of the row of buttons along its top.
-constexpr QRectF room{120, 720, 11640, 6945};
-// Where the column of controls down the right side starts.
-constexpr double controlColumn = 8880;
+// Where the column of controls down the right side starts: a gap to the right of the drawing.
+constexpr double controlColumn = 8640;
+// Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
+constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
 constexpr QSizeF targetLabelSize{2160, 330};
 
 // A change of arrangement slides the arrows this long, in milliseconds.
@@ -66,13 +66,18 @@ QString hintText(int step)
 }
 
 // Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{controlColumn, 1980, 2880, 330},
-                                       {controlColumn, 2400, 2760, 1140}};
+const ComponentsLayout componentsPlace{{controlColumn, 1830, 2880, 330},
+                                       {controlColumn, 2220, 2760, 1140}};
+// The column's own face, from the buttons down to the scale's ticks: the drawing ends where it
+// starts.
+constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120, 5310};
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
 constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
 constexpr double resultantArcRadius = 400;
+// Arcs that turn from one point lie at least this far apart, however alike their vectors.
+constexpr double arcSpacing = 150;
 
 // Inside a short vector where its own radius would reach past its head.
 double arcRadius(std::size_t index, Polar value)
@@ -81,6 +86,12 @@ double arcRadius(std::size_t index, Polar value)
 }
 // The 0 degree line reaches this far past the vector's arc.
 constexpr double zeroLineReach = 250;
+// The largest an arc can grow, spaced out, with its 0 degree line: a tail stays this far inside
+// the drawing area, so the arcs around it do too. Leftwards, upwards and downwards an arc reaches
+// its radius; to the right the 0 degree line reaches further.
+constexpr double arcReach = 1100;
+constexpr QRectF tailRoom =
+    VectorLab::drawingArea.adjusted(arcReach, arcReach, -arcReach - zeroLineReach, -arcReach);
 
 // The direction of `value` turned from the 0 degree line at `centre`.
 ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
@@ -134,13 +145,20 @@ bool same(const LabVector &a, const LabVector &b)
 VectorLab::VectorLab(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
                   parent),
-      figure_(origin, room), table_(stage(), MultipleVectorsScene::lessonTable()),
+      figure_(origin, room, tailRoom), table_(stage(), MultipleVectorsScene::lessonTable()),
       components_(stage(), componentsPlace,
                   {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
                    QStringLiteral("Red")},
                   services.showComponents),
       resultantArc_(stage(), QStringLiteral("ResultantArc"))
 {
+    // Lowest of all: the controls, the components table and every face above it.
+    StageLabel *panel = stage().addLabel(
+        QStringLiteral("ControlPanel"),
+        {controlPanel.left(), controlPanel.top(), controlPanel.width(), controlPanel.height()}, {},
+        {}, colours::lightYellow);
+    panel->setAccessibleName(QStringLiteral("Controls"));
+    panel->lower();
     // Beneath the arrows, as the components' lines are.
     arcs_.reserve(LabFigure::mostVectors);
     const std::array<const char *, LabFigure::mostVectors> arcNames{"GreenArc", "BlueArc",
@@ -212,6 +230,9 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         if (figure_.add()) {
             refresh();
             moved(HintAdd);
+        } else {
+            tell(QStringLiteral("No room for another vector here: shorten or move the vectors "
+                                "first."));
         }
     });
     connect(remove_, &QPushButton::clicked, this, [this] {
@@ -230,7 +251,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     for (std::size_t which = 0; which < displays.size(); ++which) {
         auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
         option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {controlColumn, 840 + 360 * double(which), 2880, 330});
+        stage().place(option, {controlColumn, 780 + 345 * double(which), 2880, 330});
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -239,13 +260,14 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         displays_[which] = option;
     }
 
-    challenge_ = stage().addLabel(QStringLiteral("lblChallenge"), {240, 3600, 3615, 1335}, {});
+    challenge_ =
+        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5310, 3120, 660}, {});
     challenge_->hide();
     targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    inspector_ = new LabInspector(stage(), controlColumn, 3660, this);
+    inspector_ = new LabInspector(stage(), controlColumn, 3420, this);
     connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
     connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
     connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
@@ -255,13 +277,13 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     }
 
     // Beneath the scale's figures, beside its title: bold, to be read across a classroom.
-    hint_ = stage().addLabel(QStringLiteral("lblHint"), {240, 7080, 3960, 645}, {},
+    hint_ = stage().addLabel(QStringLiteral("lblHint"), {240, 7335, 3960, 450}, {},
                              {QStringLiteral("MS Sans Serif"), 9.75, true, false, false});
     hint_->setWordWrap(true);
     showHints_ = new QCheckBox(QStringLiteral("Show hints"));
     showHints_->setObjectName(QStringLiteral("chkHints"));
     showHints_->setChecked(true);
-    stage().place(showHints_, {controlColumn, 7320, 2880, 330});
+    stage().place(showHints_, {controlColumn, 7380, 2880, 330});
     connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
 
     slide_ = new QVariantAnimation(this);
@@ -412,8 +434,11 @@ void VectorLab::startChallenge()
     slide_->stop();
     slideFrom_.clear();
     figure_.reset();
-    const ChallengeRound round = DrawRound(services_.random, services_.angles, rounds_++,
-                                           [this](Polar value) { return figure_.canReach(value); });
+    // Green is fixed first in the chain: the vectors the student moves start at its head.
+    const ChallengeRound round =
+        DrawRound(services_.random, services_.angles, rounds_++, [this](Polar target, Polar fixed) {
+            return figure_.canReach(target) && figure_.canChainFrom(fixed);
+        });
     figure_.setValue(0, round.fixed);
     while (figure_.count() < round.vectors && figure_.add()) {
     }
@@ -500,7 +525,7 @@ void VectorLab::drawSum()
     const auto &vectors = figure_.vectors();
     const QPointF corner = figure_.sumTip();
     for (std::size_t side = 0; side < completion_.size(); ++side) {
-        const QPointF head = labTip(figure_.origin(), vectors[side].value);
+        const QPointF head = labTip(figure_.origin(), vectors[side].drawn());
         LineRef line = completion_[side];
         if (line.visible() && line.p1() == head && line.p2() == corner)
             continue;
@@ -519,13 +544,34 @@ void VectorLab::drawArcs(bool again)
             arc.show(*shape);
         }
     };
+    // The resultant's arc first, innermost; each arc that turns from a point where another
+    // already does lies further out, so no two ever lie on each other.
+    std::vector<std::pair<QPointF, double>> taken;
+    const auto spaced = [&taken](QPointF centre, double radius) {
+        for (const auto &[other, used] : taken) {
+            if (other == centre)
+                radius = std::max(radius, used + arcSpacing);
+        }
+        taken.emplace_back(centre, radius);
+        return radius;
+    };
+    // An arc with no turn to show (a vector of no length, or one along the 0 degree line) is
+    // left out: its figure would be written across its own arrow.
+    const auto turns = [](Polar value) {
+        return value.magnitude > 0 && std::abs(value.degrees) >= 0.005;
+    };
+    std::optional<ArcShape> sum;
+    if (figure_.showsSum() && turns(figure_.sum()))
+        sum = directionArc(figure_.origin(), spaced(figure_.origin(), resultantArcRadius),
+                           figure_.sum(), colours::red);
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arcs_.size(); ++index) {
-        // A vector of no length has no direction to see.
         std::optional<ArcShape> shape;
-        if (index < vectors.size() && vectors[index].value.magnitude > 0)
-            shape = directionArc(shownTail(int(index)), arcRadius(index, vectors[index].drawn()),
+        if (index < vectors.size() && turns(vectors[index].drawn())) {
+            const QPointF centre = shownTail(int(index));
+            shape = directionArc(centre, spaced(centre, arcRadius(index, vectors[index].drawn())),
                                  vectors[index].drawn(), LabFigure::colourOf(int(index)));
+        }
         LineRef zero = zeroLines_[index];
         if (shape) {
             const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
@@ -538,9 +584,6 @@ void VectorLab::drawArcs(bool again)
         }
         show(arcs_[index], shape);
     }
-    std::optional<ArcShape> sum;
-    if (figure_.showsSum() && figure_.sum().magnitude > 0)
-        sum = directionArc(figure_.origin(), resultantArcRadius, figure_.sum(), colours::red);
     show(resultantArc_, sum);
 }
 
@@ -644,8 +687,9 @@ void VectorLab::drawTarget()
     const QPointF corner =
         tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
                       std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
-    const double x = std::clamp(corner.x(), room.left(), room.right() - targetLabelSize.width());
-    const double y = std::clamp(corner.y(), room.top(), room.bottom() - targetLabelSize.height());
+    const QRectF area = drawingArea;
+    const double x = std::clamp(corner.x(), area.left(), area.right() - targetLabelSize.width());
+    const double y = std::clamp(corner.y(), area.top(), area.bottom() - targetLabelSize.height());
     stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
     targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
                                  .arg(twoDecimals(target.magnitude), twoDecimals(target.degrees)));

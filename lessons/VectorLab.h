@@ -37,7 +37,10 @@ class VectorLab final : public StageWindow
 {
     Q_OBJECT
 public:
-    static constexpr QPointF origin{5940, 4800};
+    static constexpr QPointF origin{4800, 3900};
+    // Where the vectors, their arcs and their labels are drawn: below the row of buttons, above
+    // the value scale and left of the column of controls, so nothing drawn ever covers a control.
+    static constexpr QRectF drawingArea{120, 720, 8400, 5760};
 
     explicit VectorLab(Services &services, QWidget *parent = nullptr);
 

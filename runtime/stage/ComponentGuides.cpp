@@ -13,9 +13,15 @@ ComponentGuides::ComponentGuides(Stage &stage, const QString &name, int count)
 
 void ComponentGuides::show(const std::vector<PlacedVector> &vectors)
 {
-    hide();
     const int count = int(lines_.size()) / 2;
-    for (int index = 0; index < count && index < int(vectors.size()); ++index) {
+    for (int index = 0; index < count; ++index) {
+        // Each part is set to what it shows, not hidden first: a part that stays where it was
+        // repaints nothing.
+        if (index >= int(vectors.size())) {
+            xPart(index).hide();
+            yPart(index).hide();
+            continue;
+        }
         const PlacedVector &vector = vectors[std::size_t(index)];
         // y grows downwards on the stage.
         const QPointF corner = vector.tail + QPointF(twipsPerUnit * vector.parts.x, 0);

@@ -133,6 +133,17 @@ void paintShape(QPainter &painter, const PixelGrid &grid, const StageShape &shap
     }
 }
 
+// The pixels a line may touch: its ends' box, widened by its pen and edge.
+QRect lineArea(const PixelGrid &grid, const StageLine &line)
+{
+    const double margin = grid.lineWidth(line.width) + 4;
+    const auto toPixels = [&grid](QPointF twips) {
+        return QPointF(grid.offset()) + twips * grid.pixelsPerTwip();
+    };
+    const QRectF area = QRectF(toPixels(line.p1), toPixels(line.p2)).normalized();
+    return area.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
 } // namespace
 
 bool isGuide(const StageLine &line)
@@ -162,7 +173,10 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.setClipRect(event->rect());
+        // What changed in a frame lies in a few small places, far apart: the region of those
+        // places, not the box around them all, says what must be painted again.
+        const QRegion &dirty = event->region();
+        painter.setClipRegion(dirty);
         const PixelGrid &grid = stage_->grid_;
         for (const auto &[name, shape] : stage_->shapes_) {
             if (shape.visible)
@@ -171,7 +185,8 @@ protected:
         for (const StageLayer layer :
              {StageLayer::Face, StageLayer::Guide, StageLayer::Student, StageLayer::Construction}) {
             for (const StageLine &line : stage_->lines_) {
-                if (line.visible && paintLayer(line) == layer)
+                if (line.visible && paintLayer(line) == layer &&
+                    dirty.intersects(lineArea(grid, line)))
                     paintStageLine(painter, grid, line);
             }
         }
@@ -179,7 +194,7 @@ protected:
         for (const Stage::Placed &placed : stage_->placed_) {
             const auto *label = qobject_cast<const StageLabel *>(placed.widget.data());
             if (label && label->isVisibleTo(stage_) && label->textPaintedByStage() &&
-                labelTextArea(*label, grid).intersects(event->rect()))
+                dirty.intersects(labelTextArea(*label, grid)))
                 paintLabelText(painter, *label, stage_->colourBeneath(*label), grid);
         }
     }
@@ -195,11 +210,27 @@ const StageLine &LineRef::get() const
     return stage_->lines_.at(std::size_t(slot_));
 }
 
+namespace {
+
+// Whether two states of a line paint the same pixels.
+bool looksSame(const StageLine &a, const StageLine &b)
+{
+    if (!a.visible && !b.visible)
+        return true;
+    return a.visible == b.visible && a.p1 == b.p1 && a.p2 == b.p2 && a.colour == b.colour &&
+           a.width == b.width && a.style == b.style && a.layer == b.layer;
+}
+
+} // namespace
+
 template <typename Change> void LineRef::change(Change &&change)
 {
     StageLine &line = stage_->lines_.at(std::size_t(slot_));
     const StageLine before = line;
     change(line);
+    // A drag sets every line of a figure, most of them to what they already are.
+    if (looksSame(before, line))
+        return;
     stage_->repaintLine(before);
     stage_->repaintLine(line);
 }
@@ -556,9 +587,7 @@ void Stage::repaintLine(const StageLine &line)
 {
     if (!line.visible)
         return;
-    const double margin = grid_.lineWidth(line.width) + 4;
-    const QRectF area = QRectF(toPixels(line.p1), toPixels(line.p2)).normalized();
-    overlay_->update(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    overlay_->update(lineArea(grid_, line));
 }
 
 void Stage::repaintText(const StageLabel &label)

@@ -4,14 +4,18 @@ namespace quorvane {
 
 void StageLabel::setCaption(const QString &caption)
 {
-    caption_ = caption;
     QStringList lines = caption.split(QStringLiteral("\r\n"));
     // Centred text is centred on what can be seen: a leading space would push it aside.
     if (alignment() & Qt::AlignHCenter) {
         for (QString &line : lines)
             line = line.trimmed();
     }
-    setText(lines.join(QLatin1Char('\n')));
+    const QString shown = lines.join(QLatin1Char('\n'));
+    // The same words again change nothing on the screen: no refit, no repaint.
+    if (caption == caption_ && shown == text())
+        return;
+    caption_ = caption;
+    setText(shown);
     emit captionChanged();
 }
 

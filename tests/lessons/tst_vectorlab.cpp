@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -108,6 +109,56 @@ struct Lab
 constexpr QPointF unitX{twipsPerUnit, 0};
 constexpr QPointF unitUp{0, -twipsPerUnit};
 
+// What a line of the stage covers on the screen, its width included.
+QRectF pixelBox(const Stage &stage, LineRef line)
+{
+    const double half = stage.grid().lineWidth(line.width()) / 2.0 + 1;
+    return QRectF(stage.toPixels(line.p1()), stage.toPixels(line.p2()))
+        .normalized()
+        .adjusted(-half, -half, half, half);
+}
+
+// Everything the lab draws that moves with its vectors: arrows, heads, arcs, guides and the
+// texts that go with them, as boxes on the screen, each with its name.
+std::vector<std::pair<QString, QRectF>> movingMarks(VectorLab &lab)
+{
+    static const QStringList marks{"Line3",      "NegativeShaft", "NegativeHead", "TargetShaft",
+                                   "TargetHead", "ZeroLine",      "GreenArc",     "BlueArc",
+                                   "YellowArc",  "ResultantArc",  "ComponentLine"};
+    Stage &stage = lab.stage();
+    std::vector<std::pair<QString, QRectF>> found;
+    for (const auto &[name, index] : stage.lineNames()) {
+        const LineRef line = stage.line(name, index);
+        if (marks.contains(name) && line.visible())
+            found.emplace_back(QStringLiteral("%1(%2)").arg(name).arg(index),
+                               pixelBox(stage, line));
+    }
+    std::vector<const StageLabel *> texts{lab.resultantArc().label(),
+                                          lab.findChild<StageLabel *>("lblTarget")};
+    for (int index = 0; index < LabFigure::mostVectors; ++index)
+        texts.push_back(lab.arc(index).label());
+    for (const StageLabel *text : texts) {
+        if (text->isVisible())
+            found.emplace_back(text->objectName(), QRectF(text->geometry()));
+    }
+    return found;
+}
+
+// Gathers what the watched widget repaints.
+class RepaintedRegion final : public QObject
+{
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class VectorLabTest : public QObject
@@ -181,8 +232,8 @@ private slots:
     {
         QTest::addColumn<bool>("shift");
         QTest::addColumn<QPointF>("moved"); // where the tail ends up, from where it was
-        QTest::newRow("to the half-unit grid") << false << QPointF(1000, -500);
-        QTest::newRow("freely with Shift") << true << QPointF(1100, -400);
+        QTest::newRow("to the half-unit grid") << false << QPointF(-1000, -500);
+        QTest::newRow("freely with Shift") << true << QPointF(-1100, -400);
     }
     void shaftDragMovesWithoutTurning()
     {
@@ -193,7 +244,7 @@ private slots:
         const Polar green = lab.value(0);
         const QPointF blueTail = lab.tail(1);
         const QPointF grab = VectorLab::origin + unitX * 1.2; // on Green's shaft
-        lab.drag(grab, grab + QPointF(1100, -400), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        lab.drag(grab, grab + QPointF(-1100, -400), shift ? Qt::ShiftModifier : Qt::NoModifier);
         const QPointF tail = lab.tail(0) - VectorLab::origin;
         QVERIFY2(std::hypot(tail.x() - moved.x(), tail.y() - moved.y()) <= (shift ? 15 : 0),
                  QByteArray::number(tail.x()) + ", " + QByteArray::number(tail.y()));
@@ -375,7 +426,11 @@ private slots:
                 texts.append(widget);
         for (int index = 0; index <= vectors; ++index) {
             const StageLabel *mine = index < vectors ? lab.window->arc(index).label() : red.label();
-            QVERIFY(mine->isVisible());
+            // Green along the 0 degree line, as it opens, has no arc to label.
+            const bool level = index < vectors && lab.value(index).degrees == 0;
+            QCOMPARE(mine->isVisible(), !level);
+            if (level)
+                continue;
             for (const QWidget *other : texts)
                 QVERIFY2(other == mine || !other->geometry().intersects(mine->geometry()),
                          qPrintable(mine->objectName() + " on " + other->objectName()));
@@ -389,10 +444,183 @@ private slots:
         QCOMPARE(arc.shape().sweepDegrees, degrees);
     }
 
-    // With no sum shown there is no red arc; a vector of no length has no arc.
+    // The controls down the right side, the hint and its check box lie outside the drawing:
+    // whatever is dragged where, in each arrangement and at each window size, no arrow, head,
+    // arc, guide or label reaches them.
+    void theControlsStayClearOfTheDrawing_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QSize>("size");
+        for (const auto &[display, name] :
+             {std::pair{SumDisplay::HeadToTail, "head to tail"},
+              std::pair{SumDisplay::Parallelogram, "parallelogram"},
+              std::pair{SumDisplay::TailsTogether, "tails together"}}) {
+            for (const QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)})
+                QTest::addRow("%s, %dx%d", name, size.width(), size.height())
+                    << int(display) << size;
+        }
+    }
+    void theControlsStayClearOfTheDrawing()
+    {
+        QFETCH(int, display);
+        QFETCH(QSize, size);
+        Lab lab;
+        lab.window->resize(size);
+        QCoreApplication::sendPostedEvents();
+        const int vectors = display == int(SumDisplay::Parallelogram) ? 2 : 3;
+        while (lab.window->figure().count() < vectors)
+            lab.click("cmdAdd");
+        const std::array names{"optHeadToTail", "optParallelogram", "optTailsTogether"};
+        lab.control<QRadioButton>(names[std::size_t(display)])->click();
+        lab.window->finishSlide();
+        lab.componentsBox()->setChecked(true);
+
+        Stage &stage = lab.window->stage();
+        QList<QWidget *> column;
+        for (const char *name : {"optHeadToTail", "optParallelogram", "optTailsTogether",
+                                 "chkComponents", "Components", "lblSelected", "lblChallenge"})
+            column.append(lab.control<QWidget>(name));
+        column.append(lab.window->inspector().firstBox());
+        column.append(lab.window->inspector().secondBox());
+        column.append(lab.window->inspector().xyChoice());
+        column.append(lab.window->inspector().negateChoice());
+        QRect columnBox;
+        for (const QWidget *control : column)
+            columnBox |= control->geometry();
+        const QList<const QWidget *> apart{lab.control<QWidget>("lblHint"),
+                                           lab.control<QWidget>("chkHints")};
+        const auto toTwips = [&stage](QPointF pixels) {
+            return (pixels - QPointF(stage.grid().offset())) / stage.pixelsPerTwip();
+        };
+        const auto check = [&](const char *when) {
+            for (const auto &[mark, box] : movingMarks(*lab.window)) {
+                QVERIFY2(!box.intersects(QRectF(columnBox)),
+                         qPrintable(mark + " in the control column " + when));
+                for (const QWidget *control : apart)
+                    QVERIFY2(!box.intersects(QRectF(control->geometry())),
+                             qPrintable(mark + " on " + control->objectName() + " " + when));
+            }
+        };
+        check("as arranged");
+        // Every head pulled into the middle of the column, then up and down past the stage.
+        for (int index = 0; index < vectors; ++index) {
+            lab.dragHead(index, toTwips(QPointF(columnBox.center())));
+            check("after a head drag to the right");
+        }
+        lab.dragHead(vectors - 1, labTip(lab.tail(vectors - 1), {20, 70}));
+        check("after a head drag upwards");
+        lab.dragHead(0, labTip(lab.tail(0), {20, -20}));
+        check("after a head drag downwards");
+        // The first shaft carried as far right as it goes.
+        const QPointF grab = (lab.tail(0) + lab.window->figure().tip(0)) / 2;
+        lab.drag(grab, grab + unitX * 12);
+        check("after a shaft drag");
+        // Negative, with short arrows beside the column.
+        lab.window->handle(1)->setFocus();
+        lab.window->inspector().negateChoice()->click();
+        check("with a negative");
+    }
+
+    // Arcs that turn from the same point never lie on one another, however alike their
+    // vectors; an arc with nothing to turn through shows no figure on its own arrow.
+    void arcsAtOnePointKeepApart_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<Polar>("blue");
+        QTest::addColumn<Polar>("yellow");
+        QTest::newRow("tails together, equal and short")
+            << int(SumDisplay::TailsTogether) << Polar{1, 60} << Polar{1, 60};
+        QTest::newRow("tails together, shortest")
+            << int(SumDisplay::TailsTogether) << Polar{0.5, 120} << Polar{0.5, 45};
+        QTest::newRow("tails together, long")
+            << int(SumDisplay::TailsTogether) << Polar{4, 30} << Polar{3, 150};
+        QTest::newRow("parallelogram, short")
+            << int(SumDisplay::Parallelogram) << Polar{0.5, 90} << Polar{0, 0};
+        QTest::newRow("head to tail, short")
+            << int(SumDisplay::HeadToTail) << Polar{0.5, 90} << Polar{0.5, 90};
+    }
+    void arcsAtOnePointKeepApart()
+    {
+        QFETCH(int, display);
+        QFETCH(Polar, blue);
+        QFETCH(Polar, yellow);
+        Lab lab;
+        const bool three = yellow.magnitude > 0;
+        lab.click("cmdAdd");
+        if (three)
+            lab.click("cmdAdd");
+        const std::array names{"optHeadToTail", "optParallelogram", "optTailsTogether"};
+        lab.control<QRadioButton>(names[std::size_t(display)])->click();
+        lab.window->finishSlide();
+        lab.set(0, {0.5, 30});
+        lab.set(1, blue);
+        if (three)
+            lab.set(2, yellow);
+        std::vector<const AngleArc *> arcs{&lab.window->resultantArc()};
+        for (int index = 0; index < lab.window->figure().count(); ++index)
+            arcs.push_back(&lab.window->arc(index));
+        for (std::size_t one = 0; one < arcs.size(); ++one) {
+            for (std::size_t other = one + 1; other < arcs.size(); ++other) {
+                if (!arcs[one]->visible() || !arcs[other]->visible() ||
+                    arcs[one]->shape().centre != arcs[other]->shape().centre)
+                    continue;
+                QVERIFY2(std::abs(arcs[one]->shape().radius - arcs[other]->shape().radius) >= 100,
+                         qPrintable(arcs[one]->label()->objectName() + " on " +
+                                    arcs[other]->label()->objectName()));
+            }
+        }
+    }
+
+    // As it opens, Green lies along the 0 degree line: no figure is written across it.
+    void noFigureOnTheArrowAsItOpens()
+    {
+        Lab lab;
+        const QRectF green = pixelBox(lab.window->stage(), lab.window->arrow(0).shaft());
+        for (const auto &[mark, box] : movingMarks(*lab.window)) {
+            if (!mark.contains('(')) // the texts, not the lines beneath the arrow
+                QVERIFY2(!box.intersects(green), qPrintable(mark));
+        }
+    }
+
+    // A change that leaves the figure as it was repaints nothing of the drawing: the vector
+    // typed again at its own value, with its arcs, components and table all shown.
+    void anUnchangedFigureRepaintsNothing()
+    {
+        Lab lab;
+        lab.click("cmdAdd");
+        lab.click("cmdAdd");
+        lab.set(0, {3, 20});
+        lab.componentsBox()->setChecked(true);
+        lab.window->handle(1)->setFocus();
+        QTest::qWait(50);
+        Stage &stage = lab.window->stage();
+        RepaintedRegion painted;
+        stage.findChild<QWidget *>("overlay")->installEventFilter(&painted);
+        auto &inspector = lab.window->inspector();
+        inspector.firstBox()->setText(twoDecimals(lab.value(1).magnitude));
+        inspector.secondBox()->setText(twoDecimals(lab.value(1).degrees));
+        QTest::qWait(50);
+        painted.region = QRegion();
+        QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+        QVERIFY(lab.control<StageLabel>("lblChallenge")->caption().contains("Blue is now"));
+        QTest::qWait(50);
+        const QRect drawing = stage.toPixels(VectorLab::drawingArea).toAlignedRect();
+        QVERIFY(!painted.region.isEmpty()); // the message is written
+        QVERIFY2(!painted.region.intersects(drawing),
+                 qPrintable(QStringLiteral("%1 rectangles, %2 of them in the drawing")
+                                .arg(painted.region.rectCount())
+                                .arg((painted.region & drawing).rectCount())));
+    }
+
+    // With no sum shown there is no red arc; a vector of no length, or along the 0 degree line,
+    // has no arc.
     void arcsComeAndGoWithWhatTheyMeasure()
     {
         Lab lab;
+        QVERIFY(!lab.window->arc(0).visible());
+        QVERIFY(!lab.window->resultantArc().visible());
+        lab.set(0, {3, 20});
+        QVERIFY(lab.window->arc(0).visible());
         lab.click("cmdAdd");
         QVERIFY(lab.window->resultantArc().visible());
         lab.control<QRadioButton>("optTailsTogether")->click();
@@ -416,7 +644,7 @@ private slots:
         QTest::newRow("first") << Polar{3, 0} << Polar{4, 90} << Polar{0, 0};
         QTest::newRow("second") << Polar{3, 150} << Polar{2.5, 60} << Polar{0, 0};
         QTest::newRow("third, three vectors") << Polar{3, 180} << Polar{2, -135} << Polar{1.5, -60};
-        QTest::newRow("fourth, three vectors") << Polar{2, -30} << Polar{3.5, -75} << Polar{1, 45};
+        QTest::newRow("fourth, three vectors") << Polar{2, -30} << Polar{1.5, -75} << Polar{1, 45};
     }
     void componentsAgreeWithTheRedRow()
     {
@@ -519,6 +747,15 @@ private slots:
             QCOMPARE(line.p2(), corner);
         }
         QCOMPARE(lab.window->completionLine(0).p1(), lab.window->figure().tip(0));
+        // With Blue negative the figure closes on the heads as drawn.
+        lab.window->handle(1)->setFocus();
+        lab.window->inspector().negateChoice()->click();
+        for (int side = 0; side < 2; ++side) {
+            const LineRef line = lab.window->completionLine(side);
+            QCOMPARE(line.p1(), lab.window->figure().tip(side));
+            QCOMPARE(line.p2(), lab.window->figure().sumTip());
+        }
+        lab.window->inspector().negateChoice()->click();
 
         // A third vector: no parallelogram; the sum goes back head to tail.
         lab.click("cmdAdd");
@@ -935,6 +1172,9 @@ private slots:
     void tableKeepsItsTextSizeWithTheWidestFigures()
     {
         Lab lab;
+        // Room to the left for the longest arrow the scale allows there.
+        const QPointF grab = (lab.tail(0) + lab.window->figure().tip(0)) / 2;
+        lab.drag(grab, grab + unitX * 4);
         lab.set(0, {10.5, 180});
         lab.window->handle(0)->setFocus();
         QTest::keyClick(lab.window->handle(0), Qt::Key_Left);
@@ -996,7 +1236,7 @@ private slots:
         const int before = int(announced.count());
         const QPointF grab =
             VectorLab::origin + (lab.window->figure().tip(0) - VectorLab::origin) / 2;
-        lab.drag(grab, grab + unitX);
+        lab.drag(grab, grab - unitX);
         QVERIFY(lab.tail(0) != VectorLab::origin);
         QCOMPARE(announced.count(), before);
 
