@@ -600,10 +600,11 @@ void VectorLab::showComponents()
         placed.push_back({shownTail(index), part, LabFigure::colourOf(index)});
     }
     const ComponentSet set = SumOf(parts);
-    // The red triangle only where the red arrow is drawn.
+    // The red triangle and row only where the red arrow is drawn.
     if (figure_.showsSum())
         placed.push_back({figure_.origin(), set.resultant, colours::red});
-    components_.showSolution(set, placed);
+    components_.showSolution(
+        set, placed, figure_.showsSum() ? ComponentsView::Sum::Shown : ComponentsView::Sum::Hidden);
 }
 
 void VectorLab::placeHandles()

@@ -40,7 +40,7 @@ ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect
     hide();
 }
 
-void ComponentTable::show(const ComponentSet &exact)
+void ComponentTable::show(const ComponentSet &exact, Rows rows)
 {
     const ComponentSet components = AsShown(exact);
     QStringList rowNames;
@@ -49,7 +49,8 @@ void ComponentTable::show(const ComponentSet &exact)
     QStringList said;
     // A window with fewer vectors than names still calls its resultant by the last name.
     const qsizetype vectorRows = std::min(qsizetype(components.vectors.size()), names_.size() - 1);
-    for (qsizetype index = 0; index <= vectorRows; ++index) {
+    const qsizetype lastRow = rows == Rows::WithResultant ? vectorRows : vectorRows - 1;
+    for (qsizetype index = 0; index <= lastRow; ++index) {
         const bool resultant = index == vectorRows;
         const Components &row =
             resultant ? components.resultant : components.vectors[std::size_t(index)];

@@ -17,7 +17,12 @@ public:
     ComponentTable(Stage &stage, const QString &name, const TwipRect &place,
                    const QStringList &names);
 
-    void show(const ComponentSet &components);
+    enum class Rows
+    {
+        WithResultant,
+        VectorsOnly
+    };
+    void show(const ComponentSet &components, Rows rows = Rows::WithResultant);
     void hide();
 
     bool visible() const;

@@ -26,9 +26,10 @@ ComponentsView::ComponentsView(Stage &stage, const ComponentsLayout &layout,
 }
 
 void ComponentsView::showSolution(const ComponentSet &components,
-                                  const std::vector<PlacedVector> &drawn)
+                                  const std::vector<PlacedVector> &drawn, Sum sum)
 {
     solution_.emplace(components, drawn);
+    sum_ = sum;
     update();
 }
 
@@ -46,7 +47,8 @@ void ComponentsView::update()
         return;
     }
     guides_.show(solution_->second);
-    table_.show(solution_->first);
+    table_.show(solution_->first, sum_ == Sum::Shown ? ComponentTable::Rows::WithResultant
+                                                     : ComponentTable::Rows::VectorsOnly);
 }
 
 } // namespace quorvane

@@ -26,8 +26,15 @@ public:
     ComponentsView(Stage &stage, const ComponentsLayout &layout, const QStringList &names,
                    bool &remembered);
 
-    // The solution is drawn: `vectors` as placed (tails and colours), then the resultant.
-    void showSolution(const ComponentSet &components, const std::vector<PlacedVector> &drawn);
+    // The solution is drawn: `vectors` as placed (tails and colours), then the resultant. Where
+    // no resultant is drawn (`sum` is `Sum::Hidden`) the table leaves its row out too.
+    enum class Sum
+    {
+        Shown,
+        Hidden
+    };
+    void showSolution(const ComponentSet &components, const std::vector<PlacedVector> &drawn,
+                      Sum sum = Sum::Shown);
     // Back to no solution (a new problem): nothing drawn whatever the box says.
     void clear();
 
@@ -42,6 +49,7 @@ private:
     ComponentGuides guides_;
     ComponentTable table_;
     std::optional<std::pair<ComponentSet, std::vector<PlacedVector>>> solution_;
+    Sum sum_ = Sum::Shown;
 };
 
 } // namespace quorvane

@@ -699,6 +699,12 @@ private slots:
         QCOMPARE(lab.componentRows(table.ys()).first(), QString("1.50"));
         lab.release(labTip(lab.tail(0), {1.5, 90}));
 
+        // With no red arrow drawn, the table has no red row either; it comes back with the sum.
+        lab.control<QRadioButton>("optTailsTogether")->click();
+        QCOMPARE(lab.componentRows(table.names()), names.mid(0, names.size() - 1));
+        lab.control<QRadioButton>("optHeadToTail")->click();
+        QCOMPARE(lab.componentRows(table.names()), names);
+
         lab.componentsBox()->setChecked(false);
         QVERIFY(!table.visible());
         QVERIFY(!guides.xPart(0).visible() && !guides.yPart(red).visible());
