@@ -591,7 +591,9 @@ void VectorLab::showComponents()
 {
     std::vector<Components> parts;
     std::vector<PlacedVector> placed;
+    QStringList names;
     for (const LabVector &vector : figure_.vectors()) {
+        names.append(vector.name());
         const Polar drawn = vector.drawn();
         const Components part =
             ComponentsOf(drawn.magnitude, drawn.degrees * std::numbers::pi / 180);
@@ -600,6 +602,9 @@ void VectorLab::showComponents()
         placed.push_back({shownTail(index), part, LabFigure::colourOf(index)});
     }
     const ComponentSet set = SumOf(parts);
+    // A subtracted vector's row is named as in the vector table: "−Blue".
+    names.append(QStringLiteral("Red"));
+    components_.rename(names);
     // The red triangle and row only where the red arrow is drawn.
     if (figure_.showsSum())
         placed.push_back({figure_.origin(), set.resultant, colours::red});

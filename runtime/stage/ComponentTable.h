@@ -23,6 +23,8 @@ public:
         VectorsOnly
     };
     void show(const ComponentSet &components, Rows rows = Rows::WithResultant);
+    // Rows renamed, as when a vector is drawn negated; shown at the next `show`.
+    void rename(const QStringList &names) { names_ = names; }
     void hide();
 
     bool visible() const;

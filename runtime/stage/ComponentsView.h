@@ -35,6 +35,8 @@ public:
     };
     void showSolution(const ComponentSet &components, const std::vector<PlacedVector> &drawn,
                       Sum sum = Sum::Shown);
+    // The table's rows renamed, as when a vector is drawn negated.
+    void rename(const QStringList &names) { table_.rename(names); }
     // Back to no solution (a new problem): nothing drawn whatever the box says.
     void clear();
 

@@ -699,6 +699,13 @@ private slots:
         QCOMPARE(lab.componentRows(table.ys()).first(), QString("1.50"));
         lab.release(labTip(lab.tail(0), {1.5, 90}));
 
+        // A subtracted vector's row is named as in the vector table, with its parts turned.
+        lab.control<QCheckBox>("chkNegative")->click();
+        QCOMPARE(lab.componentRows(table.names()).first(), QString("\u2212Green"));
+        QCOMPARE(lab.componentRows(table.ys()).first(), QString("-1.50"));
+        lab.control<QCheckBox>("chkNegative")->click();
+        QCOMPARE(lab.componentRows(table.names()), names);
+
         // With no red arrow drawn, the table has no red row either; it comes back with the sum.
         lab.control<QRadioButton>("optTailsTogether")->click();
         QCOMPARE(lab.componentRows(table.names()), names.mid(0, names.size() - 1));
