@@ -11,6 +11,7 @@
 #include "results/ResultsCsv.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsWindow.h"
+#include "runtime/core/CheckRecord.h"
 #include "runtime/core/Diagnosis.h"
 #include "shell/MainMenu.h"
 
@@ -72,24 +73,23 @@ bool fill(const QString &path, qint64 count, const QString &onlyTest = {})
         if (!db.open() || !db.transaction())
             return false;
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO checks (time_ms, utc_offset, test, login, given_magnitudes, "
-            "given_directions, typed_magnitude, typed_direction, answer_magnitude, "
-            "answer_direction, magnitude_error, direction_error, mistake) VALUES "
-            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QStringList columns{QStringLiteral("time_ms"), QStringLiteral("utc_offset")};
+        for (const RecordField &field : recordFields)
+            columns.append(QString::fromLatin1(field.column));
+        insert.prepare(
+            QStringLiteral("INSERT INTO checks (%1) VALUES (%2)")
+                .arg(columns.join(QStringLiteral(", ")),
+                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
         for (qint64 n = 0; n < count; ++n) {
             const CheckRecord r = benchRecord(
                 onlyTest.isEmpty() ? tests[static_cast<size_t>(n) % tests.size()].window : onlyTest,
                 n, start);
-            for (const QVariant &value :
-                 {QVariant(r.time.toMSecsSinceEpoch()), QVariant(r.time.offsetFromUtc()),
-                  QVariant(r.test), QVariant(r.login), QVariant(r.givenMagnitudes),
-                  QVariant(r.givenDirections), QVariant(r.typedMagnitude),
-                  QVariant(r.typedDirection), QVariant(r.answerMagnitude),
-                  QVariant(r.answerDirection), QVariant(r.magnitudeError),
-                  QVariant(r.directionError),
-                  QVariant(r.mistake.isNull() ? QStringLiteral("") : r.mistake)})
-                insert.addBindValue(value);
+            insert.addBindValue(r.time.toMSecsSinceEpoch());
+            insert.addBindValue(r.time.offsetFromUtc());
+            for (const RecordField &field : recordFields) {
+                const QString &text = r.*field.text;
+                insert.addBindValue(text.isNull() ? QStringLiteral("") : text);
+            }
             if (!insert.exec()) {
                 std::fprintf(stderr, "%s\n", qPrintable(insert.lastError().text()));
                 return false;

@@ -139,7 +139,8 @@ Check AngleScene::grade(const TypedAnswer &typed, int shownDecimals)
     const Polar graded{state_.answerMag, state_.answerAngle};
     cutAnswers(shownDecimals);
     return GradeAtAnAngle(graded, {state_.answerMag, state_.answerAngle}, state_.magA + state_.magB,
-                          std::abs(state_.magA - state_.magB), 2, typed);
+                          std::abs(state_.magA - state_.magB),
+                          {{state_.magA, theta_}, {state_.magB, 0}}, typed);
 }
 
 void AngleScene::cutAnswers(int decimals)

@@ -101,6 +101,15 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
         window.stage().keepOutOfSight(box);
         recordBoxes_[index] = box;
     }
+    const auto figure = [&](int number) {
+        return TextValue(QString::fromLatin1(recordBoxes.texts[std::size_t(number - 1)]));
+    };
+    kept_.setMagA = figure(1);
+    kept_.setMagB = figure(2);
+    kept_.setMagC = figure(3);
+    kept_.setAngleB = figure(5);
+    kept_.setAngleA = figure(6);
+    kept_.setTurnC = figure(7);
 }
 
 int MultipleVectorsScene::countProblemSets() const
@@ -257,8 +266,8 @@ double MultipleVectorsScene::computeResultant()
 void MultipleVectorsScene::drawResultant(double degrees)
 {
     LessonState &state = window_.state();
-    state.answerAngle = radiansOf(degrees);
-    resultant_.place(origin, state.answerMag, state.answerAngle);
+    state.answerAngle = degrees;
+    resultant_.place(origin, state.answerMag, radiansOf(degrees));
     resultant_.show();
 }
 
@@ -322,19 +331,17 @@ void MultipleVectorsScene::keepForRecord(double shownAngle)
                                                       {8, shownAngle}}};
     for (const auto &[number, value] : kept)
         recordBox(number)->setText(NumberText(value));
+    kept_.setMagA = state.magA;
+    kept_.setMagB = state.magB;
+    kept_.setMagC = state.magC;
+    kept_.setAngleB = state.setAngleB;
+    kept_.setTurnC = state.setTurnC;
 }
 
 void MultipleVectorsScene::recordProblem()
 {
-    LessonState record;
-    record.setMagA = TextValue(recordBox(1)->text());
-    record.setMagB = TextValue(recordBox(2)->text());
-    record.setMagC = TextValue(recordBox(3)->text());
-    record.setAngleB = TextValue(recordBox(5)->text());
-    record.setAngleA = TextValue(recordBox(6)->text());
-    record.setTurnC = TextValue(recordBox(7)->text());
     try {
-        AppendProblemSet(RecordedProblemsPath(services_), record);
+        AppendProblemSet(RecordedProblemsPath(services_), kept_);
     } catch (const DataFileError &error) {
         showMessage(&window_, error.message());
     }

@@ -78,8 +78,8 @@ public:
     // The resultant from ThreeVectorResultant: answerMag cut to tenths (as it is drawn and
     // shown); returns the direction cut to tenths, answerAngle keeping the uncut degrees.
     double computeResultant();
-    // The red resultant from the origin, answerMag long, at `degrees`; sets answerAngle to
-    // those degrees in radians.
+    // The red resultant from the origin, answerMag long, at `degrees`; answerAngle becomes
+    // those degrees.
     void drawResultant(double degrees);
 
     void showBlankTable();
@@ -93,8 +93,8 @@ public:
     const AngleArc &resultantArc() const { return resultantArc_; }
     const ComponentsView &components() const { return components_; }
 
-    // The run's figures into the hidden boxes, and from them one record appended to good.dat
-    // (a message box when it cannot be written; click handlers only).
+    // The run's figures kept for Record, and shown in the hidden boxes; Record appends them to
+    // good.dat as one record (a message box when it cannot be written; click handlers only).
     void keepForRecord(double shownAngle);
     void recordProblem();
     QLineEdit *recordBox(int number) const { return recordBoxes_[number - 1]; }
@@ -117,6 +117,8 @@ private:
     LineRef alongB_;  // Line3(6): B's direction continued past its tip
     LineRef cAtBTip_; // Line3(7): C's direction laid off at B's tip
     std::array<QLineEdit *, 8> recordBoxes_{};
+    // What Record appends: the last solved problem's set* fields, the layout's figures before.
+    LessonState kept_;
     AngleArc blueArc_;
     AngleArc yellowArc_;
     AngleArc resultantArc_;

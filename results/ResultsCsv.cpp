@@ -69,23 +69,21 @@ bool WriteResultsCsv(ResultsStore &store, QIODevice &out,
                      const std::function<QString(const QString &)> &testName,
                      const CsvProgress &progress)
 {
-    QByteArray piece =
-        "\xEF\xBB\xBF" +
-        csvLine({QStringLiteral("time"), QStringLiteral("login"), QStringLiteral("self test"),
-                 QStringLiteral("magnitudes given"), QStringLiteral("directions given"),
-                 QStringLiteral("magnitude typed"), QStringLiteral("direction typed"),
-                 QStringLiteral("magnitude answer"), QStringLiteral("direction answer"),
-                 QStringLiteral("magnitude error %"), QStringLiteral("direction error %"),
-                 QStringLiteral("likely mistake")});
+    static const auto fields = ExportOrder();
+    QStringList headings{QStringLiteral("time")};
+    for (const RecordField &field : fields)
+        headings.append(QString::fromLatin1(field.heading));
+    QByteArray piece = "\xEF\xBB\xBF" + csvLine(headings);
     bool written = true;
     bool going = true;
     qint64 records = 0;
     const bool read = store.forEachWhile([&](const CheckRecord &record) {
-        piece +=
-            csvLine({record.time.toString(Qt::ISODateWithMs), record.login, testName(record.test),
-                     record.givenMagnitudes, record.givenDirections, record.typedMagnitude,
-                     record.typedDirection, record.answerMagnitude, record.answerDirection,
-                     record.magnitudeError, record.directionError, record.mistake});
+        QStringList row{record.time.toString(Qt::ISODateWithMs)};
+        for (const RecordField &field : fields) {
+            const QString &text = record.*field.text;
+            row.append(field.text == &CheckRecord::test ? testName(text) : text);
+        }
+        piece += csvLine(row);
         if (piece.size() >= writePiece) {
             written = writeAll(out, piece);
             piece.clear();

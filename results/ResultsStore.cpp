@@ -31,30 +31,33 @@ bool damaged(const QSqlError &error)
     return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
-const QString recordColumns = QStringLiteral(
-    "time_ms, utc_offset, test, login, given_magnitudes, given_directions, typed_magnitude, "
-    "typed_direction, answer_magnitude, answer_direction, magnitude_error, direction_error, "
-    "mistake");
+// The file's columns: the time as two numbers, then the record's text fields.
+QString recordColumns()
+{
+    QStringList columns{QStringLiteral("time_ms"), QStringLiteral("utc_offset")};
+    for (const RecordField &field : recordFields)
+        columns.append(QString::fromLatin1(field.column));
+    return columns.join(QStringLiteral(", "));
+}
+
+QString createChecksTable()
+{
+    QString columns;
+    for (const RecordField &field : recordFields)
+        columns += QStringLiteral(", %1 TEXT NOT NULL").arg(QString::fromLatin1(field.column));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS checks (id INTEGER PRIMARY KEY, time_ms "
+                          "INTEGER NOT NULL, utc_offset INTEGER NOT NULL%1)")
+        .arg(columns);
+}
 
 CheckRecord readRecord(const QSqlQuery &query)
 {
     CheckRecord record;
     record.time = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
                                                  query.value(1).toInt());
-    QString *const texts[] = {&record.test,
-                              &record.login,
-                              &record.givenMagnitudes,
-                              &record.givenDirections,
-                              &record.typedMagnitude,
-                              &record.typedDirection,
-                              &record.answerMagnitude,
-                              &record.answerDirection,
-                              &record.magnitudeError,
-                              &record.directionError,
-                              &record.mistake};
     int column = 2;
-    for (QString *text : texts)
-        *text = query.value(column++).toString();
+    for (const RecordField &field : recordFields)
+        record.*field.text = query.value(column++).toString();
     return record;
 }
 
@@ -233,14 +236,7 @@ bool ResultsStore::prepareSchema()
         const bool done =
             create.exec(QStringLiteral("PRAGMA user_version")) && create.next() &&
             (create.value(0).toInt() == schemaVersion ||
-             (create.exec(QStringLiteral(
-                  "CREATE TABLE IF NOT EXISTS checks (id INTEGER PRIMARY KEY, time_ms INTEGER "
-                  "NOT NULL, utc_offset INTEGER NOT NULL, test TEXT NOT NULL, login TEXT NOT "
-                  "NULL, given_magnitudes TEXT NOT NULL, given_directions TEXT NOT NULL, "
-                  "typed_magnitude TEXT NOT NULL, typed_direction TEXT NOT NULL, "
-                  "answer_magnitude TEXT NOT NULL, answer_direction TEXT NOT NULL, "
-                  "magnitude_error TEXT NOT NULL, direction_error TEXT NOT NULL, mistake TEXT "
-                  "NOT NULL)")) &&
+             (create.exec(createChecksTable()) &&
               create.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS checks_by_test_time ON "
                                          "checks (test, time_ms)")) &&
               create.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion))));
@@ -317,19 +313,18 @@ bool ResultsStore::writePending()
 {
     const bool written = transact([this] {
         QSqlQuery insert(QSqlDatabase::database(connection_, false));
-        insert.prepare(QStringLiteral("INSERT INTO checks (%1) VALUES "
-                                      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(recordColumns));
+        const QString places = QStringList(qsizetype(recordFields.size() + 2), QStringLiteral("?"))
+                                   .join(QStringLiteral(", "));
+        insert.prepare(
+            QStringLiteral("INSERT INTO checks (%1) VALUES (%2)").arg(recordColumns(), places));
         for (const CheckRecord &record : pending_) {
             insert.bindValue(0, record.time.toMSecsSinceEpoch());
             insert.bindValue(1, record.time.offsetFromUtc());
             int column = 2;
-            for (const QString *text :
-                 {&record.test, &record.login, &record.givenMagnitudes, &record.givenDirections,
-                  &record.typedMagnitude, &record.typedDirection, &record.answerMagnitude,
-                  &record.answerDirection, &record.magnitudeError, &record.directionError,
-                  &record.mistake})
-                insert.bindValue(column++, text->isNull() ? QStringLiteral("") : *text);
+            for (const RecordField &field : recordFields) {
+                const QString &text = record.*field.text;
+                insert.bindValue(column++, text.isNull() ? QStringLiteral("") : text);
+            }
             if (!insert.exec())
                 return insert.lastError();
         }
@@ -391,7 +386,7 @@ std::vector<CheckRecord> ResultsStore::newest(const QString &test, int limit, qi
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM checks WHERE test = ? ORDER BY time_ms DESC, id "
                                  "DESC LIMIT ? OFFSET ?")
-                      .arg(recordColumns));
+                      .arg(recordColumns()));
     query.addBindValue(test);
     query.addBindValue(limit);
     query.addBindValue(skip);
@@ -417,7 +412,7 @@ bool ResultsStore::forEachWhile(const std::function<bool(const CheckRecord &)> &
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!query.exec(
-            QStringLiteral("SELECT %1 FROM checks ORDER BY time_ms, id").arg(recordColumns)))
+            QStringLiteral("SELECT %1 FROM checks ORDER BY time_ms, id").arg(recordColumns())))
         return false;
     while (query.next()) {
         if (!visit(readRecord(query)))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/CheckRecord.h"
+#include "runtime/core/CheckRecord.h"
 
 #include <QDateTime>
 #include <QSqlError>

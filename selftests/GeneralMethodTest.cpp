@@ -1,10 +1,5 @@
 #include "selftests/GeneralMethodTest.h"
 
-#include "runtime/core/NumberRules.h"
-#include "runtime/core/VectorMath.h"
-#include "runtime/stage/Messages.h"
-
-#include <QLineEdit>
 #include <QPushButton>
 #include <tuple>
 
@@ -26,7 +21,11 @@ const VectorTableLayout tableLayout{
      {QStringLiteral("Line3"), 10, {1320, 3000}, {1320, 960}, colours::black},
      {QStringLiteral("Line3"), 9, {2280, 3000}, {2280, 960}, colours::darkGrey}}};
 
-const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {120, 3360, 3735, 2415}},
+const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3960, 120, 4695, 375}},
+                                    QStringLiteral("General Vector Method Self Test"),
+                                    {QStringLiteral("cmdNew"), {240, 120, 1335, 615}},
+                                    {QStringLiteral("cmdAns"), {2040, 120, 1335, 615}},
+                                    {{QStringLiteral("Label11"), {120, 3360, 3735, 2415}},
                                      {QStringLiteral("Shape4"), {240, 3480, 3495, 2175}},
                                      {QStringLiteral("Label13"), {1200, 3600, 735, 375}},
                                      {QStringLiteral("Label12"), {2040, 3600, 735, 375}},
@@ -39,27 +38,18 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {120, 3360, 373
                                      {2040, 4680, 735, 375},
                                      {2880, 4080, 735, 375},
                                      {2880, 4800, 735, 405},
-                                     1};
+                                     1},
+                                    QStringLiteral("You must first input your answers.")};
 
 } // namespace
 
 GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector2AT"),
-                  QStringLiteral("Testing Vectors at An Angle"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout, AngleScene::Method::General),
-      answers_(stage(), answerLayout), review_(stage(), answers_)
+    : SelfTestWindow(services, QStringLiteral("frmVector2AT"),
+                     QStringLiteral("Testing Vectors at An Angle"), parent),
+      scene_(*this, services, tableLayout, AngleScene::Method::General)
 {
     ReloadAngleTable(services);
-    stage().addLabel(QStringLiteral("Label6"), {3960, 120, 4695, 375},
-                     QStringLiteral("General Vector Method Self Test"), headingFont(), QColor(),
-                     Qt::AlignHCenter | Qt::AlignTop);
-    newButton_ = stage().addButton(QStringLiteral("cmdNew"), {240, 120, 1335, 615}, "New Problem");
-    checkButton_ =
-        stage().addButton(QStringLiteral("cmdAns"), {2040, 120, 1335, 615}, "Check Answer");
-    connect(newButton_, &QPushButton::clicked, this,
-            [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
-    connect(checkButton_, &QPushButton::clicked, this, &GeneralMethodTest::checkAnswer);
-    checkOnEnter(checkButton_);
+    addSelfTest(selfTestLayout);
     // The lesson's demonstration, for whoever keeps the test; nothing in the window shows these
     // buttons, and they leave the answer table and the other buttons alone.
     const std::initializer_list<std::tuple<const char *, TwipRect, const char *, double>> demos{
@@ -73,54 +63,28 @@ GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
             beginRun(RunSlot::Kind::Lesson, scene_.headToTail(seconds));
         });
     }
-    addDirectionsMenu();
-    addExitMenu();
-
-    checkButton_->setEnabled(false);
-    answers_.clear();
-    answers_.setInputEnabled(false);
-    answers_.setResultsEnabled(false);
     scene_.writeTableAtLoad(QStringLiteral("0"));
     scene_.hideConstruction();
 }
 
-Task GeneralMethodTest::newProblem()
+void GeneralMethodTest::setUpProblem()
 {
-    review_.clear();
-    co_await PlayClip(QStringLiteral("v16.wav"), 8);
-    answers_.clear();
-    answers_.setInputEnabled(true);
-    answers_.setResultsEnabled(false);
-    answers_.measuredMag()->setFocus();
     scene_.setUpProblem();
-    newButton_->setEnabled(false);
-    checkButton_->setEnabled(true);
-}
-
-void GeneralMethodTest::checkAnswer()
-{
-    beginCheck(answers_, QStringLiteral("You must first input your answers."),
-               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
 Task GeneralMethodTest::showSolution(TypedAnswer typed)
 {
-    answers_.setResultsEnabled(false);
+    answers().setResultsEnabled(false);
     co_await scene_.slideAOntoB(0.1);
 
     scene_.placeResultant();
     scene_.resultant().show();
     // Graded against the full answers; shown cut to hundredths.
     const Check check = scene_.grade(typed, 2);
-    KeepGraded(check, state_);
     scene_.showSolution();
-    answers_.answerMag()->setText(NumberText(state_.answerMag));
-    answers_.answerAngle()->setText(NumberText(state_.answerAngle));
-    answers_.magError()->setText(NumberText(state_.magError));
-    answers_.angleError()->setText(NumberText(state_.angleError));
-    checkButton_->setEnabled(false);
-    newButton_->setEnabled(true);
-    review_.show(check, AngleScene::origin);
+    showFigures(check);
+    offerNewProblem();
+    review(check, AngleScene::origin);
 }
 
 } // namespace quorvane

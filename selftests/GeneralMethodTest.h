@@ -1,18 +1,14 @@
 #pragma once
 
 #include "lessons/AngleScene.h"
-#include "runtime/stage/AnswerReview.h"
-#include "runtime/stage/StageWindow.h"
-#include "runtime/stage/Tables.h"
-
-class QPushButton;
+#include "runtime/stage/SelfTestWindow.h"
 
 namespace quorvane {
 
 // "General Vector Method Self Test": a random pair of vectors at an angle; the student types
 // the resultant, and "Check Answer" slides A onto B's tip, draws the resultant and grades
 // against the full answers.
-class GeneralMethodTest final : public StageWindow
+class GeneralMethodTest final : public SelfTestWindow
 {
     Q_OBJECT
 public:
@@ -20,15 +16,10 @@ public:
     explicit GeneralMethodTest(Services &services, QWidget *parent = nullptr);
 
 private:
-    Task newProblem();
-    void checkAnswer();
-    Task showSolution(TypedAnswer typed);
+    void setUpProblem() override;
+    Task showSolution(TypedAnswer typed) override;
 
     AngleScene scene_;
-    AnswerTable answers_;
-    AnswerReview review_;
-    QPushButton *newButton_ = nullptr;
-    QPushButton *checkButton_ = nullptr;
 };
 
 } // namespace quorvane

@@ -2,8 +2,6 @@
 
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
-#include "runtime/core/VectorMath.h"
-#include "runtime/stage/Messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +26,11 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label5"), {120, 720, 3615, 
                                      {QStringLiteral("Line8"), -1, {1560, 960}, {1560, 3120}},
                                      {QStringLiteral("Line9"), -1, {2520, 960}, {2520, 3120}}}};
 
-const AnswerTableLayout answerLayout{{QStringLiteral("Label14"), {120, 3480, 3735, 2415}},
+const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3840, 120, 5175, 375}},
+                                    QStringLiteral("Multiple Vector - Self Test"),
+                                    {QStringLiteral("cmdNew"), {360, 120, 1335, 495}},
+                                    {QStringLiteral("cmdCheck"), {2040, 120, 1335, 495}},
+                                    {{QStringLiteral("Label14"), {120, 3480, 3735, 2415}},
                                      {QStringLiteral("Shape4"), {240, 3600, 3495, 2175}},
                                      {QStringLiteral("Label13"), {1200, 3720, 735, 375}},
                                      {QStringLiteral("Label12"), {2040, 3720, 735, 375}},
@@ -41,7 +43,8 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label14"), {120, 3480, 373
                                      {2040, 4800, 735, 375},
                                      {2880, 4200, 735, 375},
                                      {2880, 4800, 735, 405},
-                                     9};
+                                     9},
+                                    QStringLiteral("You must first input your answer.")};
 
 const RecordBoxesLayout recordBoxes{{{{5520, 4320, 1215, 375},
                                       {5520, 5040, 1215, 375},
@@ -60,23 +63,13 @@ const ComponentsLayout componentsPlace{{9120, 600, 2640, 330}, {9120, 960, 2640,
 } // namespace
 
 MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector2BT"),
-                  QStringLiteral("Multiple Vectors At An Angle"), {11880, 7785}, parent),
-      scene_(*this, services, tableLayout, recordBoxes, componentsPlace),
-      answers_(stage(), answerLayout), review_(stage(), answers_)
+    : SelfTestWindow(services, QStringLiteral("frmVector2BT"),
+                     QStringLiteral("Multiple Vectors At An Angle"), parent),
+      scene_(*this, services, tableLayout, recordBoxes, componentsPlace)
 {
     // A test that could never give a problem does not open: throws DataFileError.
     state_.setCount = scene_.countProblemSets();
-
-    stage().addLabel(QStringLiteral("Label6"), {3840, 120, 5175, 375},
-                     QStringLiteral("Multiple Vector - Self Test"), headingFont(), QColor(),
-                     Qt::AlignHCenter | Qt::AlignTop);
-    newButton_ = stage().addButton(QStringLiteral("cmdNew"), {360, 120, 1335, 495}, "New Problem");
-    checkButton_ =
-        stage().addButton(QStringLiteral("cmdCheck"), {2040, 120, 1335, 495}, "Check Answer");
-    connect(newButton_, &QPushButton::clicked, this, &MultipleVectorsTest::pressNewProblem);
-    connect(checkButton_, &QPushButton::clicked, this, &MultipleVectorsTest::pressCheck);
-    checkOnEnter(checkButton_);
+    addSelfTest(selfTestLayout);
 
     // Maintenance buttons, kept out of the students' sight.
     auto *startButton =
@@ -94,14 +87,7 @@ MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
             [this] { beginRun(RunSlot::Kind::Lesson, trial()); });
     connect(workingButton, &QPushButton::clicked, this, &MultipleVectorsTest::pressWorking);
     connect(recordButton, &QPushButton::clicked, this, [this] { scene_.recordProblem(); });
-    addDirectionsMenu();
-    addExitMenu();
 
-    answers_.clear();
-    answers_.setInputEnabled(false);
-    answers_.setResultsEnabled(false);
-    newButton_->setEnabled(true);
-    checkButton_->setEnabled(false);
     scene_.showBlankTable();
     scene_.hideAll();
 }
@@ -109,51 +95,34 @@ MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
 void MultipleVectorsTest::pressNewProblem()
 {
     std::vector<ProblemSet> sets;
-    if (scene_.readProblemSets(sets))
-        beginRun(RunSlot::Kind::Problem, newProblem(std::move(sets)));
+    if (!scene_.readProblemSets(sets))
+        return;
+    sets_ = std::move(sets);
+    SelfTestWindow::pressNewProblem();
 }
 
-Task MultipleVectorsTest::newProblem(std::vector<ProblemSet> sets)
+void MultipleVectorsTest::setUpProblem()
 {
-    review_.clear();
-    co_await PlayClip(QStringLiteral("v16.wav"), 8);
-    checkButton_->setEnabled(true);
-    newButton_->setEnabled(false);
-    answers_.clear();
-    answers_.setInputEnabled(true);
-    answers_.setResultsEnabled(false);
-    answers_.measuredMag()->setFocus();
-    scene_.setUpProblem(sets);
-}
-
-void MultipleVectorsTest::pressCheck()
-{
-    beginCheck(answers_, QStringLiteral("You must first input your answer."),
-               [this](const TypedAnswer &typed) { return showSolution(typed); });
+    scene_.setUpProblem(sets_);
 }
 
 Task MultipleVectorsTest::showSolution(TypedAnswer typed)
 {
     // The next problem may be asked for while the solution is still being shown.
-    newButton_->setEnabled(true);
-    checkButton_->setEnabled(false);
+    offerNewProblem();
     co_await scene_.headToTail(0.1);
 
     // Graded against the answer as it is shown, cut to tenths, and drawn at that direction.
     const double shownAngle = scene_.computeResultant();
-    state_.answerAngle = shownAngle;
     const Polar shown{state_.answerMag, shownAngle};
-    const Check check =
-        GradeAtAnAngle(shown, shown, state_.magA + state_.magB + state_.magC, 0, 3, typed);
-    KeepGraded(check, state_);
-    answers_.answerMag()->setText(NumberText(state_.answerMag));
-    answers_.answerAngle()->setText(NumberText(shownAngle));
-    answers_.magError()->setText(NumberText(state_.magError));
-    answers_.angleError()->setText(NumberText(state_.angleError));
+    const Check check = GradeAtAnAngle(
+        shown, shown, state_.magA + state_.magB + state_.magC, 0,
+        {{state_.magB, state_.setAngleB}, {state_.magA, 0}, {state_.magC, state_.setTurnC}}, typed);
+    showFigures(check);
     scene_.drawResultant(shownAngle);
     scene_.showAnswerTable(shownAngle);
     scene_.keepForRecord(shownAngle);
-    review_.show(check, MultipleVectorsScene::origin);
+    review(check, MultipleVectorsScene::origin);
 }
 
 void MultipleVectorsTest::pressStart()
@@ -171,9 +140,9 @@ Task MultipleVectorsTest::demonstrate(std::vector<ProblemSet> sets)
 
 void MultipleVectorsTest::pressWorking()
 {
-    answers_.setInputEnabled(true);
-    checkButton_->setEnabled(true);
-    newButton_->setEnabled(true);
+    answers().setInputEnabled(true);
+    checkButton()->setEnabled(true);
+    newButton()->setEnabled(true);
     beginRun(RunSlot::Kind::Lesson, working());
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "lessons/MultipleVectorsScene.h"
-#include "runtime/stage/AnswerReview.h"
-#include "runtime/stage/StageWindow.h"
-#include "runtime/stage/Tables.h"
+#include "runtime/stage/SelfTestWindow.h"
 
 #include <vector>
-
-class QPushButton;
 
 namespace quorvane {
 
 // "Multiple Vector - Self Test": a prepared three-vector problem from good.dat; the student
 // types the resultant, and "Check Answer" slides the vectors head to tail, draws the resultant
 // and grades the answer against it as shown, cut to tenths.
-class MultipleVectorsTest final : public StageWindow
+class MultipleVectorsTest final : public SelfTestWindow
 {
     Q_OBJECT
 public:
@@ -22,22 +18,17 @@ public:
 
 private:
     // good.dat is read when the button is pressed; a file that fails gives its message there.
-    void pressNewProblem();
-    void pressCheck();
+    void pressNewProblem() override;
+    void setUpProblem() override;
+    Task showSolution(TypedAnswer typed) override;
     void pressStart();
     void pressWorking();
-
-    Task newProblem(std::vector<ProblemSet> sets);
-    Task showSolution(TypedAnswer typed);
     Task demonstrate(std::vector<ProblemSet> sets);
     Task working();
     Task trial();
 
     MultipleVectorsScene scene_;
-    AnswerTable answers_;
-    AnswerReview review_;
-    QPushButton *newButton_ = nullptr;
-    QPushButton *checkButton_ = nullptr;
+    std::vector<ProblemSet> sets_; // read at the last press of New Problem
 };
 
 } // namespace quorvane

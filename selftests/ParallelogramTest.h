@@ -1,9 +1,7 @@
 #pragma once
 
 #include "lessons/AngleScene.h"
-#include "runtime/stage/AnswerReview.h"
-#include "runtime/stage/StageWindow.h"
-#include "runtime/stage/Tables.h"
+#include "runtime/stage/SelfTestWindow.h"
 
 class QPushButton;
 
@@ -12,7 +10,7 @@ namespace quorvane {
 // "Parallelogram Method Self Test": a random pair of vectors at an angle; the student types the
 // resultant, and "Check Answer" reveals the parallelogram and grades against the answers cut to
 // tenths.
-class ParallelogramTest final : public StageWindow
+class ParallelogramTest final : public SelfTestWindow
 {
     Q_OBJECT
 public:
@@ -20,19 +18,13 @@ public:
     explicit ParallelogramTest(Services &services, QWidget *parent = nullptr);
 
 private:
-    Task newProblem();
-    void checkAnswer();
-    Task showSolution(TypedAnswer typed);
+    void setUpProblem() override;
+    Task showSolution(TypedAnswer typed) override;
     Task working();
     // The completion lines, then the resultant, one second apart: 3 s.
     Task reveal();
 
     AngleScene scene_;
-    AnswerTable answers_;
-    AnswerReview review_;
-    QPushButton *newButton_ = nullptr;
-    QPushButton *checkButton_ = nullptr;
-    QPushButton *workingButton_ = nullptr;
 };
 
 } // namespace quorvane

@@ -3,11 +3,6 @@
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
 #include "runtime/core/VectorMath.h"
-#include "runtime/stage/Messages.h"
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <cmath>
 
 namespace quorvane {
 
@@ -26,7 +21,11 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {240, 480, 4815, 
                                      {QStringLiteral("Line7"), -1, {1680, 720}, {1680, 2400}},
                                      {QStringLiteral("Line8"), -1, {3480, 720}, {3480, 2400}}}};
 
-const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
+const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {2160, 0, 7215, 495}},
+                                    QStringLiteral("Vectors In The Same Direction - Self Test"),
+                                    {QStringLiteral("cmdNew"), {10080, 720, 1455, 615}},
+                                    {QStringLiteral("cmdCheckAnswer"), {10080, 1680, 1455, 615}},
+                                    {{QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
                                      {QStringLiteral("Shape4"), {5520, 720, 3735, 1695}},
                                      {QStringLiteral("Label13"), {6480, 840, 735, 375}},
                                      {QStringLiteral("Label12"), {7320, 840, 735, 375}},
@@ -38,34 +37,21 @@ const AnswerTableLayout answerLayout{{QStringLiteral("Label11"), {5280, 480, 421
                                      {7320, 1320, 735, 375},
                                      {7320, 1920, 735, 375},
                                      {8160, 1320, 735, 375},
-                                     {8160, 1920, 735, 405}};
+                                     {8160, 1920, 735, 405}},
+                                    QStringLiteral("You must first input your answers"),
+                                    true,
+                                    true};
 
 } // namespace
 
 SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector3AT"),
-                  QStringLiteral("Testing Vectors in Same Direction"), {11880, 7785}, parent),
-      scene_(*this), table_(stage(), tableLayout), answers_(stage(), answerLayout),
-      review_(stage(), answers_)
+    : SelfTestWindow(services, QStringLiteral("frmVector3AT"),
+                     QStringLiteral("Testing Vectors in Same Direction"), parent),
+      scene_(*this), table_(stage(), tableLayout)
 {
-    stage().addLabel(QStringLiteral("Label6"), {2160, 0, 7215, 495},
-                     QStringLiteral("Vectors In The Same Direction - Self Test"), headingFont(),
-                     QColor(), Qt::AlignHCenter | Qt::AlignTop);
-    newButton_ =
-        stage().addButton(QStringLiteral("cmdNew"), {10080, 720, 1455, 615}, "New Problem");
-    checkButton_ = stage().addButton(QStringLiteral("cmdCheckAnswer"), {10080, 1680, 1455, 615},
-                                     "Check Answer");
-    connect(newButton_, &QPushButton::clicked, this,
-            [this] { beginRun(RunSlot::Kind::Problem, newProblem()); });
-    connect(checkButton_, &QPushButton::clicked, this, &SameDirectionTest::checkAnswer);
-    checkOnEnter(checkButton_);
-    addDirectionsMenu();
-    addExitMenu();
-
-    checkButton_->setEnabled(false);
-    answers_.clear();
-    answers_.setInputEnabled(true);
-    answers_.setResultsEnabled(false);
+    addSelfTest(selfTestLayout);
+    // The boxes take typing from the start; Check Answer waits for a problem.
+    answers().setInputEnabled(true);
     table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
@@ -83,16 +69,9 @@ void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &
                     {NumberText(state_.magA), NumberText(state_.magB), lastMagnitude}));
 }
 
-Task SameDirectionTest::newProblem()
+void SameDirectionTest::setUpProblem()
 {
-    review_.clear();
-    co_await PlayClip(QStringLiteral("v16.wav"), 8);
-    checkButton_->setEnabled(true);
-    answers_.clear();
-    answers_.setInputEnabled(true);
-    answers_.measuredMag()->setFocus();
     scene_.hideAll();
-
     state_.randomMax = 10;
     PickMagnitudes(state_, services_.random, services_.beeper);
     state_.magA = state_.randA;
@@ -102,28 +81,17 @@ Task SameDirectionTest::newProblem()
     scene_.a().show();
     scene_.b().show();
     writeTable(QString(), QStringLiteral(" "));
-    newButton_->setEnabled(false);
-}
-
-void SameDirectionTest::checkAnswer()
-{
-    beginCheck(answers_, QStringLiteral("You must first input your answers"),
-               [this](const TypedAnswer &typed) { return showSolution(typed); });
 }
 
 Task SameDirectionTest::showSolution(TypedAnswer typed)
 {
-    answers_.setResultsEnabled(false);
+    answers().setResultsEnabled(false);
     writeTable(QString(), QStringLiteral(" "));
 
     const Check check = GradeSameDirection(state_.magA, state_.magB, typed);
-    KeepGraded(check, state_);
-    answers_.magError()->setText(NumberText(state_.magError));
-    answers_.angleError()->setText(NumberText(state_.angleError));
-    answers_.answerAngle()->setText(QStringLiteral("0"));
+    showFigures(check);
     state_.answerMag = check.shown.magnitude;
     state_.answerAngle = check.shown.degrees;
-    answers_.answerMag()->setText(NumberText(state_.answerMag));
 
     scene_.a().head().show();
     scene_.b().head().show();
@@ -132,9 +100,8 @@ Task SameDirectionTest::showSolution(TypedAnswer typed)
 
     scene_.resultant().show();
     writeTable(NumberText(state_.answerMag), QStringLiteral("0 "));
-    review_.show(check, SameDirectionScene::studentArrowTail());
-    checkButton_->setEnabled(false);
-    newButton_->setEnabled(true);
+    review(check, SameDirectionScene::studentArrowTail());
+    offerNewProblem();
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #include "runtime/core/Diagnosis.h"
 
+#include "runtime/core/NumberRules.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -126,7 +128,9 @@ QString whatIsOff(const CheckFacts &facts)
     QStringList lines;
     if (!magnitudeGradedRight(facts)) {
         const double error = facts.magnitudeError;
-        lines.append(offLine(error >= 0 ? Off::Short : Off::Over).arg(figure(std::abs(error))));
+        const double off = std::abs(error);
+        lines.append(offLine(error >= 0 ? Off::Short : Off::Over)
+                         .arg(off > shownErrorLimit ? ErrorText(off) : figure(off)));
     }
     if (wholeTurnsOff(facts)) {
         lines.append(wholeTurnsLine(facts));

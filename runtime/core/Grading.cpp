@@ -8,10 +8,10 @@ namespace quorvane {
 
 namespace {
 
-Check diagnosed(CheckFacts facts, const TypedAnswer &typed, Polar shown)
+Check diagnosed(CheckFacts facts, const TypedAnswer &typed, Polar shown, std::vector<Polar> givens)
 {
     facts.shownDirection = shown.degrees;
-    return {facts, typed, shown, Diagnose(facts), FeedbackText(facts)};
+    return {facts, typed, shown, Diagnose(facts), FeedbackText(facts), std::move(givens)};
 }
 
 } // namespace
@@ -31,7 +31,8 @@ Check GradeSameDirection(double magA, double magB, const TypedAnswer &typed)
     facts.directionError = graded.angleError;
     return diagnosed(
         facts, typed,
-        {std::floor(graded.answerMag * 100) / 100, std::floor(graded.answerAngle * 100) / 100});
+        {std::floor(graded.answerMag * 100) / 100, std::floor(graded.answerAngle * 100) / 100},
+        {{magA, 0}, {magB, 0}});
 }
 
 Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed)
@@ -48,11 +49,13 @@ Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed)
     facts.magnitudeError = PercentError(answer.magnitude, facts.typedMagnitude);
     // Along one line a direction is either right or reversed.
     facts.directionError = facts.typedDirection == answer.degrees ? 0 : 100;
-    return diagnosed(facts, typed, answer);
+    // The table lists both lengths as positive, A along 0 and B along 180.
+    return diagnosed(facts, typed, answer, {{std::abs(magA), 0}, {std::abs(magB), 180}});
 }
 
 Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
-                     double differenceOfMagnitudes, int vectorCount, const TypedAnswer &typed)
+                     double differenceOfMagnitudes, std::vector<Polar> givens,
+                     const TypedAnswer &typed)
 {
     CheckFacts facts{ProblemKind::AtAnAngle,
                      TextValue(typed.magnitude),
@@ -61,10 +64,10 @@ Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
                      graded.degrees,
                      sumOfMagnitudes,
                      differenceOfMagnitudes,
-                     vectorCount};
+                     int(givens.size())};
     facts.magnitudeError = PercentError(graded.magnitude, facts.typedMagnitude);
     facts.directionError = PercentError(graded.degrees, facts.typedDirection);
-    return diagnosed(facts, typed, shown);
+    return diagnosed(facts, typed, shown, std::move(givens));
 }
 
 void KeepGraded(const Check &check, LessonState &state)

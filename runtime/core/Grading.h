@@ -4,6 +4,7 @@
 #include "runtime/core/VectorMath.h"
 
 #include <QString>
+#include <vector>
 
 namespace quorvane {
 
@@ -14,8 +15,9 @@ struct TypedAnswer
     QString direction;
 };
 
-// One graded check, all a self test shows and keeps of it: what was typed, the answer graded
-// against and as shown, both percent errors (in facts), the verdict and the feedback line.
+// One graded check, all a self test shows and keeps of it: the givens, what was typed, the
+// answer graded against and as shown, both percent errors (in facts), the verdict and the
+// feedback line.
 struct Check
 {
     CheckFacts facts;
@@ -23,6 +25,8 @@ struct Check
     Polar shown; // the right answer as the answer table shows it
     Mistake mistake = Mistake::None;
     QString feedback;
+    // The vectors added, as the vector table lists them (above the resultant's row).
+    std::vector<Polar> givens;
 };
 
 // The graders, one per kind of problem. Each reads the typed text as every typed number is read
@@ -37,7 +41,8 @@ Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed)
 // Vectors at angles: both figures against `graded` with PercentError; `shown` is the answer as
 // the table shows it. `sumOfMagnitudes` and `differenceOfMagnitudes` serve the diagnosis.
 Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
-                     double differenceOfMagnitudes, int vectorCount, const TypedAnswer &typed);
+                     double differenceOfMagnitudes, std::vector<Polar> givens,
+                     const TypedAnswer &typed);
 
 // The window's own values follow the check: measuredMag, measuredAngle, magError, angleError.
 void KeepGraded(const Check &check, LessonState &state);

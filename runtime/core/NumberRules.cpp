@@ -96,6 +96,15 @@ double decimalValue(bool negative, const std::string &significant, std::int64_t 
 
 } // namespace
 
+QString ErrorText(double percent)
+{
+    if (percent > shownErrorLimit)
+        return QStringLiteral("> 1000");
+    if (percent < -shownErrorLimit)
+        return QStringLiteral("< -1000");
+    return NumberText(percent);
+}
+
 QString NumberText(double value)
 {
     // inf and nan can only come from a fault upstream; a student is better served by " 0" than

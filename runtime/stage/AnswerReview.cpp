@@ -18,7 +18,7 @@ void AnswerReview::show(const Check &check, QPointF arrowTail)
     ShowVerdict(*answers_.feedback(), check.mistake == Mistake::Correct);
     arrow_.show(arrowTail, check.facts.typedMagnitude, check.facts.typedDirection);
     // Every self test's check ends here, graded and shown: the one place it is recorded.
-    RecordCheck(stage_, answers_, check);
+    RecordCheck(stage_, check);
 }
 
 void AnswerReview::clear()

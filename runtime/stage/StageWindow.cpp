@@ -1,13 +1,9 @@
 #include "runtime/stage/StageWindow.h"
 
 #include "runtime/stage/CaptionBar.h"
-#include "runtime/stage/Messages.h"
-#include "runtime/stage/Tables.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -61,32 +57,6 @@ Arrow StageWindow::arrow(int shaftIndex, int headIndex)
 {
     return Arrow(stage_->line(QStringLiteral("Line3"), shaftIndex),
                  stage_->line(QStringLiteral("Line3"), headIndex));
-}
-
-void StageWindow::checkOnEnter(QPushButton *check)
-{
-    for (QLineEdit *box : stage().findChildren<QLineEdit *>()) {
-        connect(box, &QLineEdit::returnPressed, check, [box, check] {
-            if (!box->isReadOnly() && check->isEnabled() && !check->isHidden())
-                check->click();
-        });
-    }
-}
-
-void StageWindow::beginCheck(AnswerTable &answers, const QString &missing,
-                             const std::function<Task(const TypedAnswer &)> &solution, bool refocus)
-{
-    if (runningKind(RunSlot::Kind::Check))
-        return;
-    if (answers.inputMissing()) {
-        showMessage(this, missing);
-        if (refocus)
-            answers.measuredMag()->setFocus();
-        return;
-    }
-    const TypedAnswer typed{answers.measuredMag()->text(), answers.measuredAngle()->text()};
-    answers.setInputEnabled(false);
-    beginRun(RunSlot::Kind::Check, solution(typed));
 }
 
 void StageWindow::addExitMenu()

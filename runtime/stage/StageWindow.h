@@ -12,13 +12,11 @@
 #include <QList>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QAction;
 
 namespace quorvane {
 
-class AnswerTable;
 class CaptionBar;
 
 // The base of every lesson and self-test window: the stage (in twips, scaled to the window),
@@ -72,15 +70,6 @@ protected:
         pacing_.restart();
         runs_.start(kind, std::move(run));
     }
-    // Enter in any box the student types into does what `check` does, while it is enabled.
-    void checkOnEnter(QPushButton *check);
-    // What Check Answer does first in every self test: a second press while the solution is
-    // being shown changes nothing; with a box of `answers` empty the student is told `missing`
-    // (and, with `refocus`, typing goes back to the first box); otherwise the student's boxes
-    // lock, so what is graded is what they read now and what they go on showing, and `solution`
-    // runs with it.
-    void beginCheck(AnswerTable &answers, const QString &missing,
-                    const std::function<Task(const TypedAnswer &)> &solution, bool refocus = true);
     bool runningKind(RunSlot::Kind kind) const { return runs_.running(kind); }
 
     Services &services_;

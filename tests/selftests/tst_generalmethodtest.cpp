@@ -124,17 +124,6 @@ private slots:
         }
     }
 
-    void anEmptyBoxOnlyAsks_data() { addEmptyBoxRows(); }
-
-    void anEmptyBoxOnlyAsks()
-    {
-        Fixture f(3, 4, 90);
-        checkAnEmptyBoxOnlyAsks(f, QStringLiteral("You must first input your answers."));
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(f.line3(1).p1(), QPointF(5500, 3360));
-    }
-
     void secondCheckDuringTheSlideDoesNotSlideAgain()
     {
         Fixture f(3, 4, 90);

@@ -224,39 +224,6 @@ private slots:
         QCOMPARE(test.box(14)->text(), angleError);
     }
 
-    void anEmptyBoxOnlyAsks_data()
-    {
-        QTest::addColumn<QString>("magnitude");
-        QTest::addColumn<QString>("angle");
-        QTest::newRow("no angle") << "7"
-                                  << "";
-        QTest::newRow("no magnitude") << ""
-                                      << "50.2";
-        QTest::newRow("nothing") << ""
-                                 << "";
-    }
-    void anEmptyBoxOnlyAsks()
-    {
-        QFETCH(QString, magnitude);
-        QFETCH(QString, angle);
-        Test test;
-        test.newProblem();
-        test.box(9)->setText(magnitude);
-        test.box(10)->setText(angle);
-        test.box(10)->setFocus();
-        QString message;
-        answerNextMessageBox(&message);
-        test.press("cmdCheck");
-        QCOMPARE(message, QString("You must first input your answer."));
-        QVERIFY(!test.window->running());
-        QCOMPARE(test.states(), QString("-Cee----"));
-        QCOMPARE(test.window->focusWidget(), test.box(9));
-        QCOMPARE(test.box(9)->text(), magnitude);
-        QCOMPARE(test.box(10)->text(), angle);
-        QCOMPARE(test.line3(1).p1(), QPointF(5520, 3360));
-        QVERIFY(!test.line3(4).visible());
-    }
-
     // "New Problem" stays usable throughout the slides; it ends the check and starts afresh.
     void newProblemDuringTheSlidesStartsAfresh()
     {

@@ -55,8 +55,6 @@ private slots:
     void newProblemThenCheckAnswer();
     void grades_data();
     void grades();
-    void emptyEntryOnlyShowsTheMessage_data();
-    void emptyEntryOnlyShowsTheMessage();
     void theStudentsAnswerIsShownAndExplained_data();
     void theStudentsAnswerIsShownAndExplained();
     void newProblemDuringItsClipStartsOver();
@@ -64,8 +62,6 @@ private slots:
     void closingDuringARunStopsIt_data();
     void closingDuringARunStopsIt();
     void equalMagnitudesAreDrawnAgain();
-    void answerTableHeads_data();
-    void answerTableHeads();
 };
 
 void OppositeDirectionSelfTest::opensFresh()
@@ -270,49 +266,6 @@ void OppositeDirectionSelfTest::grades()
     QCOMPARE(test.box(6)->text(), angleError);
 }
 
-void OppositeDirectionSelfTest::emptyEntryOnlyShowsTheMessage_data()
-{
-    QTest::addColumn<QString>("magnitude");
-    QTest::addColumn<QString>("angle");
-
-    QTest::newRow("no magnitude") << ""
-                                  << "0";
-    QTest::newRow("no angle") << "4"
-                              << "";
-    QTest::newRow("neither") << ""
-                             << "";
-}
-
-void OppositeDirectionSelfTest::emptyEntryOnlyShowsTheMessage()
-{
-    QFETCH(QString, magnitude);
-    QFETCH(QString, angle);
-
-    SelfTest test;
-    test.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(test.window.get()));
-    test.showProblem();
-    const QPointF tailA = test.line3(0).p1();
-    test.box(2)->setFocus();
-
-    QString message;
-    answerNextMessageBox(&message);
-    test.answer(magnitude, angle);
-
-    QCOMPARE(message, QStringLiteral("You must input your answer first."));
-    QVERIFY(!test.window->running());
-    QVERIFY(test.services.clock.idle());
-    QCOMPARE(test.window->focusWidget(), test.box(2));
-    QVERIFY(!test.button("Command6")->isEnabled());
-    QVERIFY(test.button("cmdCheckAns")->isEnabled());
-    QCOMPARE(test.boxes(), QStringLiteral("EEdddd"));
-    QCOMPARE(test.box(1)->text(), magnitude);
-    QCOMPARE(test.box(2)->text(), angle);
-    for (int number = 3; number <= 6; ++number)
-        QVERIFY(test.box(number)->text().isEmpty());
-    QCOMPARE(test.line3(0).p1(), tailA);
-}
-
 // The student's arrow starts at the scale's zero on its own row under the resultant and points
 // the way the student typed; the likely mistake is named, and the next problem clears both.
 void OppositeDirectionSelfTest::theStudentsAnswerIsShownAndExplained_data()
@@ -470,55 +423,6 @@ void OppositeDirectionSelfTest::equalMagnitudesAreDrawnAgain()
                  .arg(pick.secondB));
     QCOMPARE(test.line3(4).p2(), QPointF(6000 + 500 * pick.secondA, 3500));
     QCOMPARE(test.line3(6).p2(), QPointF(6000 - 500 * pick.secondB, 4000));
-}
-
-// The heads name the columns and rows of the boxes they stand over and beside.
-void OppositeDirectionSelfTest::answerTableHeads_data()
-{
-    QTest::addColumn<QString>("head");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("column"); // a column head stands over its boxes, a row head beside
-    QTest::addColumn<QList<int>>("boxes");
-    QTest::newRow("Measured") << "Label13"
-                              << "Measured" << true << QList<int>{1, 2};
-    QTest::newRow("Answer") << "Label12"
-                            << "Answer" << true << QList<int>{3, 4};
-    QTest::newRow("% Error") << "Label5"
-                             << "% Error" << true << QList<int>{5, 6};
-    QTest::newRow("Resultant") << "Label8"
-                               << "Resultant" << false << QList<int>{1, 3, 5};
-    QTest::newRow("Angle") << "Label4"
-                           << "Angle" << false << QList<int>{2, 4, 6};
-}
-
-void OppositeDirectionSelfTest::answerTableHeads()
-{
-    QFETCH(QString, head);
-    QFETCH(QString, text);
-    QFETCH(bool, column);
-    QFETCH(QList<int>, boxes);
-    SelfTest test;
-    QWidget *window = test.window.get();
-    window->resize(792, 540);
-    window->show();
-    const auto *label = window->findChild<StageLabel *>(head);
-    QVERIFY(label);
-    QCOMPARE(label->caption(), text);
-    QVERIFY(label->isVisibleTo(window));
-    const QRect headRect(label->mapTo(window, QPoint(0, 0)), label->size());
-    for (const int number : boxes) {
-        const QLineEdit *box = test.box(number);
-        const QPoint centre = box->mapTo(window, box->rect().center());
-        if (column) {
-            QVERIFY2(headRect.left() <= centre.x() && centre.x() <= headRect.right(),
-                     qPrintable(box->objectName()));
-            QVERIFY2(headRect.bottom() < centre.y(), qPrintable(box->objectName()));
-        } else {
-            QVERIFY2(headRect.top() <= centre.y() && centre.y() <= headRect.bottom(),
-                     qPrintable(box->objectName()));
-            QVERIFY2(headRect.right() < centre.x(), qPrintable(box->objectName()));
-        }
-    }
 }
 
 QTEST_MAIN(OppositeDirectionSelfTest)

@@ -149,17 +149,6 @@ private slots:
         QVERIFY(near(f.line3(3).p2(), f.line3(6).p2(), 3));
     }
 
-    void anEmptyBoxOnlyAsks_data() { addEmptyBoxRows(); }
-
-    void anEmptyBoxOnlyAsks()
-    {
-        Fixture f(3, 4, 90);
-        checkAnEmptyBoxOnlyAsks(f, QStringLiteral("You must first input your answers"));
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(!f.line3(2).visible() && !f.line3(4).visible());
-    }
-
     void secondCheckDuringTheRevealIsIgnored()
     {
         Fixture f(3, 4, 90);

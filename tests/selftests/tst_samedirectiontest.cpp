@@ -161,60 +161,19 @@ private slots:
         QCOMPARE(f.box(6)->text(), angleError);
     }
 
-    // A percent error far too wide for its box is shown from its sign on, in a smaller size but
-    // never under 9 px, shortened with an ellipsis where it still does not fit, with the whole
-    // figure in its tooltip and for a screen reader.
-    void aHugeErrorShowsItsSignAndLeadingDigits()
+    // A percent error beyond 1000 % reads as beyond it, never under the smallest readable size;
+    // the figure itself is kept in the check's record.
+    void aHugeErrorReadsAsBeyondTheLimit()
     {
         Fixture f(8, 8);
         f.newProblem();
         f.check("&H7FFFFFFF", "0");
         QLineEdit *error = f.box(5);
-        QCOMPARE(error->text(), QString("-13421772693.8"));
+        QCOMPARE(error->text(), QString("< -1000"));
         QVERIFY(!error->isEnabled());
-        QCOMPARE(error->cursorPosition(), 0);
-        QCOMPARE(error->toolTip(), error->text());
-        QCOMPARE(error->accessibleDescription(), error->text());
-        QVERIFY(error->font().pixelSize() < f.box(3)->font().pixelSize());
         QVERIFY(error->font().pixelSize() >= smallestTextPixels);
-        const bool fitsWhole =
-            QFontMetrics(error->font()).horizontalAdvance(error->text()) < error->width() - 8;
-        QCOMPARE(qobject_cast<StageTextBox *>(error)->shortened(), !fitsWhole);
         // The student's own long entry is shown from its start too.
         QCOMPARE(f.box(1)->cursorPosition(), 0);
-    }
-
-    void anEmptyBoxOnlyAsks_data()
-    {
-        QTest::addColumn<QString>("magnitude");
-        QTest::addColumn<QString>("angle");
-        QTest::newRow("no angle") << "7"
-                                  << "";
-        QTest::newRow("no magnitude") << ""
-                                      << "0";
-        QTest::newRow("nothing") << ""
-                                 << "";
-    }
-
-    void anEmptyBoxOnlyAsks()
-    {
-        QFETCH(QString, magnitude);
-        QFETCH(QString, angle);
-        Fixture f(3, 4);
-        f.newProblem();
-        f.box(1)->setText(magnitude);
-        f.box(2)->setText(angle);
-        f.box(2)->setFocus();
-        QString message;
-        answerNextMessageBox(&message);
-        f.button("cmdCheckAnswer")->click();
-        QCOMPARE(message, QString("You must first input your answers"));
-        QVERIFY(!f.window->running());
-        QCOMPARE(f.states(), QString("-Cee----"));
-        QCOMPARE(f.window->focusWidget(), f.box(1));
-        QVERIFY(f.box(3)->text().isEmpty());
-        f.services.clock.runUntilIdle(); // a check that went on would show the resultant
-        QVERIFY(!f.line3(2).visible());
     }
 
     void secondCheckDuringTheSolutionIsIgnored()
@@ -300,59 +259,7 @@ private slots:
         QCOMPARE(f.services.clipNames(), QStringList({"v16.wav", "v16.wav"}));
         QCOMPARE(f.services.beeper.count, 2);
     }
-
-    void answerTableHeads_data();
-    void answerTableHeads();
 };
-
-// The heads name the columns and rows of the boxes they stand over and beside.
-void SameDirectionTestTest::answerTableHeads_data()
-{
-    QTest::addColumn<QString>("head");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("column"); // a column head stands over its boxes, a row head beside
-    QTest::addColumn<QList<int>>("boxes");
-    QTest::newRow("Measured") << "Label13"
-                              << "Measured" << true << QList<int>{1, 2};
-    QTest::newRow("Answer") << "Label12"
-                            << "Answer" << true << QList<int>{3, 4};
-    QTest::newRow("% Error") << "Label10"
-                             << "% Error" << true << QList<int>{5, 6};
-    QTest::newRow("Resultant") << "Label3"
-                               << "Resultant" << false << QList<int>{1, 3, 5};
-    QTest::newRow("Angle") << "Label2"
-                           << "Angle" << false << QList<int>{2, 4, 6};
-}
-
-void SameDirectionTestTest::answerTableHeads()
-{
-    QFETCH(QString, head);
-    QFETCH(QString, text);
-    QFETCH(bool, column);
-    QFETCH(QList<int>, boxes);
-    Fixture f;
-    QWidget *window = f.window.get();
-    window->resize(792, 540);
-    window->show();
-    const auto *label = window->findChild<StageLabel *>(head);
-    QVERIFY(label);
-    QCOMPARE(label->caption(), text);
-    QVERIFY(label->isVisibleTo(window));
-    const QRect headRect(label->mapTo(window, QPoint(0, 0)), label->size());
-    for (const int number : boxes) {
-        const QLineEdit *box = f.box(number);
-        const QPoint centre = box->mapTo(window, box->rect().center());
-        if (column) {
-            QVERIFY2(headRect.left() <= centre.x() && centre.x() <= headRect.right(),
-                     qPrintable(box->objectName()));
-            QVERIFY2(headRect.bottom() < centre.y(), qPrintable(box->objectName()));
-        } else {
-            QVERIFY2(headRect.top() <= centre.y() && centre.y() <= headRect.bottom(),
-                     qPrintable(box->objectName()));
-            QVERIFY2(headRect.right() < centre.x(), qPrintable(box->objectName()));
-        }
-    }
-}
 
 QTEST_MAIN(SameDirectionTestTest)
 #include "tst_samedirectiontest.moc"

@@ -1,8 +1,10 @@
 #include "runtime/core/NumberRules.h"
 #include "runtime/stage/ResultsLog.h"
 #include "runtime/stage/StageLabel.h"
+#include "runtime/stage/Tables.h"
 #include "support/ResultsFixture.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace quorvane;
@@ -73,6 +75,47 @@ void addSelfTestColumns()
     QTest::addColumn<quint64>("seed");
 }
 
+// What each self test says when Check Answer finds a box empty, and whether typing then goes
+// back to the first box.
+struct EmptyAnswer
+{
+    const char *window;
+    const char *message;
+    bool refocus;
+};
+
+constexpr EmptyAnswer emptyAnswers[] = {
+    {"frmVector3AT", "You must first input your answers", true},
+    {"frmVector5AT", "You must input your answer first.", false},
+    {"frmVector1T", "You must first input your answers", true},
+    {"frmVector2AT", "You must first input your answers.", true},
+    {"frmVector2BT", "You must first input your answer.", true}};
+
+// The vector table's `column` as the student reads it: its rows above the resultant's.
+QString tableGivens(const QWidget *window, const QString &column)
+{
+    for (const StageLabel *label : window->findChildren<StageLabel *>()) {
+        if (label->property(vectorTableColumn).toString() != column)
+            continue;
+        QStringList rows = tableRows(label->caption());
+        rows.removeLast();
+        for (QString &row : rows)
+            row = row.trimmed();
+        return rows.join(QStringLiteral("; "));
+    }
+    return {};
+}
+
+// The label of `window` whose caption is `text`.
+const StageLabel *labelSaying(const QWidget *window, const QString &text)
+{
+    for (const StageLabel *label : window->findChildren<StageLabel *>()) {
+        if (label->caption() == text)
+            return label;
+    }
+    return nullptr;
+}
+
 // Everything a record keeps of a check but its time.
 QStringList figures(const CheckRecord &record)
 {
@@ -97,6 +140,107 @@ class SelfTestChecksTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The heads name the columns and rows of the boxes they stand over and beside.
+    void theAnswerTablesHeadsStandByTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<bool>("column"); // a column head stands over its boxes, a row head beside
+        QTest::addColumn<QList<int>>("boxes");
+        for (const EmptyAnswer &test : emptyAnswers) {
+            const auto add = [&](const char *head, bool column, QList<int> boxes) {
+                QTest::addRow("%s, %s", test.window, head)
+                    << test.window << head << column << boxes;
+            };
+            add("Measured", true, {0, 1});
+            add("Answer", true, {2, 3});
+            add("% Error", true, {4, 5});
+            add("Resultant", false, {0, 2, 4});
+            add("Angle", false, {1, 3, 5});
+        }
+    }
+    void theAnswerTablesHeadsStandByTheirBoxes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, head);
+        QFETCH(bool, column);
+        QFETCH(QList<int>, boxes);
+        LoggedTest test(window, 1);
+        QWidget *shown = test.test.window.get();
+        shown->resize(792, 540);
+        shown->show();
+        const StageLabel *label = labelSaying(shown, head);
+        QVERIFY(label);
+        QVERIFY(label->isVisibleTo(shown));
+        const QRect headRect(label->mapTo(shown, QPoint(0, 0)), label->size());
+        for (const int index : boxes) {
+            const QLineEdit *box = test.box(index);
+            const QPoint centre = box->mapTo(shown, box->rect().center());
+            if (column) {
+                QVERIFY2(headRect.left() <= centre.x() && centre.x() <= headRect.right(),
+                         qPrintable(box->objectName()));
+                QVERIFY2(headRect.bottom() < centre.y(), qPrintable(box->objectName()));
+            } else {
+                QVERIFY2(headRect.top() <= centre.y() && centre.y() <= headRect.bottom(),
+                         qPrintable(box->objectName()));
+                QVERIFY2(headRect.right() < centre.x(), qPrintable(box->objectName()));
+            }
+        }
+    }
+
+    // Check Answer with a box left empty: the student is told, nothing runs or is recorded, and
+    // the boxes stay open as they were.
+    void anEmptyBoxOnlyAsks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("refocus");
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("direction");
+        for (const EmptyAnswer &test : emptyAnswers) {
+            const auto add = [&](const char *what, const char *magnitude, const char *direction) {
+                QTest::addRow("%s, %s", test.window, what)
+                    << test.window << test.message << test.refocus << magnitude << direction;
+            };
+            add("no direction", "5", "");
+            add("no magnitude", "", "37");
+            add("nothing", "", "");
+        }
+    }
+    void anEmptyBoxOnlyAsks()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, message);
+        QFETCH(bool, refocus);
+        QFETCH(QString, magnitude);
+        QFETCH(QString, direction);
+        LoggedTest logged(window, 1);
+        RecordingSelfTest &test = logged.test;
+        test.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(test.window.get()));
+        test.runToEnd(test.button(QStringLiteral("New Problem")));
+        logged.box(0)->setText(magnitude);
+        logged.box(1)->setText(direction);
+        logged.box(1)->setFocus();
+        QString told;
+        answerNextMessageBox(&told);
+        test.button(QStringLiteral("Check Answer"))->click();
+        QCOMPARE(told, message);
+        QVERIFY(!test.window->running());
+        QVERIFY(test.services.clock.idle());
+        QCOMPARE(test.window->focusWidget(), logged.box(refocus ? 0 : 1));
+        QVERIFY(test.button(QStringLiteral("Check Answer"))->isEnabled());
+        QVERIFY(!test.button(QStringLiteral("New Problem"))->isEnabled());
+        QVERIFY(!locked(logged.box(0)) && !locked(logged.box(1)));
+        for (int index = 2; index < 6; ++index)
+            QVERIFY(!logged.box(index)->isEnabled());
+        QStringList texts;
+        for (const QLineEdit *box : test.boxes())
+            texts.append(box->text());
+        QCOMPARE(texts, QStringList({magnitude, direction, "", "", "", ""}));
+        QVERIFY(logged.log.records.empty());
+    }
+
     void boxesLockAtCheckAndAnEditChangesNothing_data()
     {
         addSelfTestColumns();
@@ -143,6 +287,31 @@ private slots:
         test.runToEnd(test.button(QStringLiteral("New Problem")));
         QVERIFY(!locked(tried.box(0)));
         QCOMPARE(tried.box(0)->text(), QString());
+    }
+
+    // A magnitude typed as large as a double goes: the box and the line say it is beyond 1000 %,
+    // readably, and the record keeps the figure graded.
+    void aWildErrorReadsAsBeyondTheLimit_data()
+    {
+        addSelfTestColumns();
+        for (const SelfTestRow &test : selfTests())
+            QTest::newRow(test.row) << test.window << quint64(test.seed);
+    }
+    void aWildErrorReadsAsBeyondTheLimit()
+    {
+        QFETCH(QString, window);
+        QFETCH(quint64, seed);
+        LoggedTest first(window, seed);
+        first.test.check(QStringLiteral("1"), QStringLiteral("1"));
+        LoggedTest test(window, seed);
+        test.test.check(QStringLiteral("1e308"), first.shownAnswer().second);
+        QCOMPARE(test.box(4)->text(), QStringLiteral("< -1000"));
+        QCOMPARE(test.box(5)->text().trimmed(), QStringLiteral("0"));
+        QVERIFY2(
+            test.feedback().startsWith(QStringLiteral("Your magnitude is > 1000 % over Red's.")),
+            qPrintable(test.feedback()));
+        QCOMPARE(test.log.records.size(), size_t(1));
+        QVERIFY(TextValue(test.log.records.front().magnitudeError) < -1000);
     }
 
     // The answer as shown, typed with its direction a whole turn off, or wrong in a way no rule
@@ -192,8 +361,11 @@ private slots:
         test.test.check(typedMagnitude, typedDirection);
         QCOMPARE(test.shownAnswer(), first.shownAnswer());
 
-        const double magnitudeError = TextValue(test.box(4)->text());
-        const double directionError = TextValue(test.box(5)->text());
+        // The record keeps the figures graded; the boxes show them, or the limit they pass.
+        QCOMPARE(test.log.records.size(), size_t(1));
+        const CheckRecord &record = test.log.records.front();
+        const double magnitudeError = TextValue(record.magnitudeError);
+        const double directionError = TextValue(record.directionError);
         const QString feedback = test.feedback();
         QVERIFY(!feedback.isEmpty());
         if (verdict == QLatin1String("praise")) {
@@ -211,15 +383,17 @@ private slots:
             }
         }
 
-        QCOMPARE(test.log.records.size(), size_t(1));
-        const CheckRecord &record = test.log.records.front();
         QCOMPARE(record.test, window);
+        QCOMPARE(record.givenMagnitudes, tableGivens(test.test.window.get(), "magnitudes"));
+        QCOMPARE(record.givenDirections, tableGivens(test.test.window.get(), "directions"));
         QCOMPARE(record.typedMagnitude, typedMagnitude);
         QCOMPARE(record.typedDirection, typedDirection);
         QCOMPARE(record.answerMagnitude, magnitude);
         QCOMPARE(record.answerDirection, direction);
-        QCOMPARE(record.magnitudeError, test.box(4)->text().trimmed());
-        QCOMPARE(record.directionError, test.box(5)->text().trimmed());
+        QCOMPARE(test.box(4)->text(), ErrorText(magnitudeError));
+        QCOMPARE(test.box(5)->text(), ErrorText(directionError));
+        QCOMPARE(record.magnitudeError, NumberText(magnitudeError).trimmed());
+        QCOMPARE(record.directionError, NumberText(directionError).trimmed());
         QCOMPARE(record.mistake, feedback);
     }
 };

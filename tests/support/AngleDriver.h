@@ -141,36 +141,4 @@ template <typename Fixture> void checkAngleReview()
     QCOMPARE(f.feedback(), QString());
 }
 
-// Check Answer with a box left empty, in a fresh problem of `f`: the student is told `message`,
-// nothing runs, typing goes back to the first box and no box changes. Rows from addEmptyBoxRows.
-inline void addEmptyBoxRows()
-{
-    QTest::addColumn<QString>("magnitude");
-    QTest::addColumn<QString>("angle");
-    QTest::newRow("no angle") << "5"
-                              << "";
-    QTest::newRow("no magnitude") << ""
-                                  << "37";
-    QTest::newRow("nothing") << ""
-                             << "";
-}
-
-template <typename Fixture> void checkAnEmptyBoxOnlyAsks(Fixture &f, const QString &expected)
-{
-    QFETCH(QString, magnitude);
-    QFETCH(QString, angle);
-    f.newProblem();
-    f.box(1)->setText(magnitude);
-    f.box(2)->setText(angle);
-    f.box(2)->setFocus();
-    QString message;
-    answerNextMessageBox(&message);
-    f.pressCheck();
-    QCOMPARE(message, expected);
-    QVERIFY(!f.window->running());
-    QCOMPARE(f.states(), QString("-Cee----"));
-    QCOMPARE(f.window->focusWidget(), f.box(1));
-    QCOMPARE(f.texts(), QStringList({magnitude, angle, "", "", "", ""}));
-}
-
 } // namespace quorvane::testing

@@ -261,9 +261,9 @@ private slots:
         QFETCH(QString, magnitude);
         QFETCH(QString, direction);
         const TypedAnswer typed{magnitude, direction};
-        const Check check =
-            GradeAtAnAngle({gradedMagnitude, gradedDirection},
-                           {CutDown(gradedMagnitude, 2), shownDirection}, 12, 0, 2, typed);
+        const Check check = GradeAtAnAngle({gradedMagnitude, gradedDirection},
+                                           {CutDown(gradedMagnitude, 2), shownDirection}, 12, 0,
+                                           {{6, 30}, {6, 0}}, typed);
         QCOMPARE(check.facts.answerMagnitude, gradedMagnitude);
         QCOMPARE(check.facts.answerDirection, gradedDirection);
         QCOMPARE(check.shown.degrees, shownDirection);
@@ -273,10 +273,36 @@ private slots:
     // A typed figure as large as a double goes is still a number in the line.
     void theLargestFigureStaysANumber()
     {
-        const Check check = GradeAtAnAngle({8.4, 45}, {8.4, 45}, 12, 0, 2, {"8.4", "1e999"});
+        const Check check =
+            GradeAtAnAngle({8.4, 45}, {8.4, 45}, 12, 0, {{6, 0}, {6, 90}}, {"8.4", "1e999"});
         QCOMPARE(
             check.feedback,
             QStringLiteral("Your direction is 1.79769313486e+308° counter-clockwise of Red's."));
+    }
+
+    // A magnitude error beyond 1000 % is told as beyond it, as the results show it, not as a
+    // figure of hundreds of digits.
+    void aWildMagnitudeIsToldAsBeyondTheLimit_data()
+    {
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("1e308") << "1e308"
+                               << "Your magnitude is > 1000 % over Red's.";
+        QTest::newRow("past the limit") << "78"
+                                        << "Your magnitude is > 1000 % over Red's.";
+        QTest::newRow("at the limit") << "77"
+                                      << "Your magnitude is 1000 % over Red's.";
+        QTest::newRow("ten times") << "70"
+                                   << "Your magnitude is 900 % over Red's.";
+        QTest::newRow("far below zero") << "-80"
+                                        << "Your magnitude is > 1000 % short of Red's.";
+    }
+    void aWildMagnitudeIsToldAsBeyondTheLimit()
+    {
+        QFETCH(QString, magnitude);
+        QFETCH(QString, feedback);
+        // 3 and 4 along 0: 7 at 0.
+        QCOMPARE(GradeSameDirection(3, 4, {magnitude, QStringLiteral("0")}).feedback, feedback);
     }
 
     // 360, -180 and 0 against 0 and 180 in every kind of problem: an answer graded 100 % or more
@@ -291,7 +317,8 @@ private slots:
             checks.push_back(GradeOppositeDirection(7, 3, typed));
             checks.push_back(GradeOppositeDirection(3, 7, typed));
             for (const double answer : {0.0, 180.0})
-                checks.push_back(GradeAtAnAngle({4, answer}, {4, answer}, 9, 1, 2, typed));
+                checks.push_back(
+                    GradeAtAnAngle({4, answer}, {4, answer}, 9, 1, {{5, 0}, {4, 90}}, typed));
         }
         int praised = 0;
         for (const Check &check : checks) {
@@ -330,7 +357,8 @@ private slots:
             state.measuredAngle = TextValue(typed.direction);
             PercentErrors(state);
             const Polar answer{state.answerMag, state.answerAngle};
-            const Check check = GradeAtAnAngle(answer, answer, 30, 0, 3, typed);
+            const Check check =
+                GradeAtAnAngle(answer, answer, 30, 0, {{10, 0}, {10, 90}, {10, 180}}, typed);
             QCOMPARE(NumberText(check.facts.magnitudeError), NumberText(state.magError));
             QCOMPARE(NumberText(check.facts.directionError), NumberText(state.angleError));
             const bool within =

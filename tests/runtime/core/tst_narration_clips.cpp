@@ -33,7 +33,7 @@ QMap<QString, double> shortestWaits()
     static const QRegularExpression call(QStringLiteral(
         "PlayClip\\(\\s*QStringLiteral\\(\"([^\"]+)\\.wav\"\\)\\s*,\\s*([0-9.]+)\\s*\\)"));
     QMap<QString, double> waits;
-    for (const char *folder : {"lessons", "selftests", "shell"}) {
+    for (const char *folder : {"lessons", "selftests", "shell", "runtime/stage"}) {
         QDirIterator sources(sourceDir + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp")},
                              QDir::Files);
         while (sources.hasNext()) {

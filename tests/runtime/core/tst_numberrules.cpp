@@ -28,6 +28,29 @@ class NumberRulesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Within the limit an error is its figure, exactly as NumberText gives it; beyond, the
+    // limit it passes.
+    void errorText_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ordinary") << -957.7 << "-957.7";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("at the limit") << 1000.0 << " 1000";
+        QTest::newRow("at the limit below") << -1000.0 << "-1000";
+        QTest::newRow("just over") << 1000.1 << "> 1000";
+        QTest::newRow("just under") << -1000.1 << "< -1000";
+        QTest::newRow("a typed 1e308") << -1.79769313486e307 << "< -1000";
+    }
+    void errorText()
+    {
+        QFETCH(double, percent);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorText(percent), shown);
+        if (std::abs(percent) <= shownErrorLimit)
+            QCOMPARE(ErrorText(percent), NumberText(percent));
+    }
+
     void numberText_data();
     void numberText();
     void numberTextNeverUsesExponentOrLocale_data();
