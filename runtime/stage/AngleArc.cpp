@@ -1,7 +1,8 @@
 #include "runtime/stage/AngleArc.h"
 
-#include "runtime/stage/LabelPlacement.h"
+#include "runtime/stage/TextPlacement.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,10 +11,39 @@ namespace quorvane {
 
 namespace {
 
-constexpr int pieceCount = 36;   // enough for a smooth half turn at the largest radius
-constexpr double labelGap = 120; // twips between the arc and its label
-constexpr double arcWidth = 2;   // pixels at the reference scale: thinner than an arrow
+constexpr int pieceCount = 36; // enough for a smooth half turn at the largest radius
+constexpr double arcWidth = 2; // pixels at the reference scale: thinner than an arrow
+// Arcs about one point closer than this read as one: the later one is drawn further out.
+constexpr double arcSpacing = 180; // twips
 const FontSpec labelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
+
+// An arc no larger than its figure reads as a dot beside a number: every arc is at least one
+// and a half times its label's height across.
+double smallestRadius()
+{
+    const QFontMetrics metrics(stageFont(labelFont, 1 / referenceTwipsPerPixel));
+    return 1.5 * (metrics.height() + 2) * referenceTwipsPerPixel;
+}
+
+// Whether two arcs about (nearly) one point turn through some of the same directions.
+bool shareDirections(const ArcShape &arc, const ArcSpan &other)
+{
+    constexpr double samePoint = 30; // twips
+    const QPointF apart = arc.centre - other.centre;
+    if (std::hypot(apart.x(), apart.y()) > samePoint)
+        return false;
+    const auto range = [](double from, double sweep) {
+        return std::pair{std::min(from, from + sweep), std::max(from, from + sweep)};
+    };
+    const auto [low, high] = range(arc.fromDegrees, arc.sweepDegrees);
+    const auto [otherLow, otherHigh] = range(other.fromDegrees, other.sweepDegrees);
+    // Directions are compared a whole turn either way as well.
+    for (const double turn : {-360.0, 0.0, 360.0}) {
+        if (low <= otherHigh + turn && otherLow + turn <= high)
+            return true;
+    }
+    return false;
+}
 
 QPointF around(QPointF centre, double radius, double degrees)
 {
@@ -36,7 +66,7 @@ QString DegreesText(double degrees)
     return (rounded < 0 ? QStringLiteral("\u2212") : QString()) + figure + QStringLiteral("°");
 }
 
-AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage)
+AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage), name_(name)
 {
     for (int index = 0; index < pieceCount; ++index)
         pieces_.push_back(stage.addLine(
@@ -50,13 +80,23 @@ AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage)
 void AngleArc::show(const ArcShape &shape)
 {
     shape_ = shape;
+    radius_ = std::max(shape.radius, smallestRadius());
+    const std::vector<ArcSpan> others = stage_.texts().shownArcs(label_);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const ArcSpan &other : others) {
+            if (shareDirections(shape, other) && std::abs(other.radius - radius_) < arcSpacing) {
+                radius_ = other.radius + arcSpacing;
+                moved = true;
+            }
+        }
+    }
     for (int index = 0; index < pieceCount; ++index) {
         const double from = shape.fromDegrees + shape.sweepDegrees * index / pieceCount;
         const double to = shape.fromDegrees + shape.sweepDegrees * (index + 1) / pieceCount;
         LineRef piece = pieces_[std::size_t(index)];
         piece.setColour(shape.colour);
-        piece.setEnds(around(shape.centre, shape.radius, from),
-                      around(shape.centre, shape.radius, to));
+        piece.setEnds(around(shape.centre, radius_, from), around(shape.centre, radius_, to));
         piece.setVisible(shape.sweepDegrees != 0);
     }
     QPalette look = label_->palette();
@@ -64,18 +104,12 @@ void AngleArc::show(const ArcShape &shape)
     label_->setPalette(look);
     label_->setCaption(shape.text);
     label_->setAccessibleName(shape.text);
-    placeLabel();
     label_->show();
-}
-
-void AngleArc::placeLabel()
-{
-    const double middle = shape_.fromDegrees + shape_.sweepDegrees / 2;
-    const double radians = middle * std::numbers::pi / 180;
-    const double distance = shape_.radius + labelGap;
-    const QPointF anchor =
-        shape_.centre + QPointF(distance * std::cos(radians), -distance * std::sin(radians));
-    PlaceClearOfText(stage_, *label_, labelFont, anchor, middle);
+    TextRequest request;
+    request.rank = TextRequest::Arc;
+    request.font = labelFont;
+    request.arc = ArcSpan{shape_.centre, radius_, shape_.fromDegrees, shape_.sweepDegrees, name_};
+    stage_.texts().request(*label_, request);
 }
 
 void AngleArc::hide()

@@ -23,9 +23,10 @@ struct ArcShape
 // An angle in degrees as an arc label shows it: a true minus sign, no trailing zeros, "°".
 QString DegreesText(double degrees);
 
-// A thin arc on the stage in a vector's colour, with its angle in degrees written beside its
-// middle. The label keeps off every other text on the stage: it moves outwards along the arc's
-// middle direction until it is clear.
+// A thin arc on the stage in a vector's colour, with its angle in degrees written just outside
+// it, on or near its bisector; the stage's one placement pass finds the label's place. An arc is
+// never smaller than its label reads, and an arc that would lie on another about the same point
+// is drawn further out.
 class AngleArc
 {
 public:
@@ -37,18 +38,20 @@ public:
     void hide();
 
     bool visible() const;
+    // The shape as asked for; the arc is drawn at radius(), which may lie further out.
     const ArcShape &shape() const { return shape_; }
+    double radius() const { return radius_; }
     StageLabel *label() const { return label_; }
     // The arc's line pieces, in order from its start.
     const std::vector<LineRef> &pieces() const { return pieces_; }
 
 private:
-    void placeLabel();
-
     Stage &stage_;
+    QString name_;
     std::vector<LineRef> pieces_;
     StageLabel *label_ = nullptr;
     ArcShape shape_;
+    double radius_ = 0;
 };
 
 } // namespace quorvane

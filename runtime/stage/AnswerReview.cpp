@@ -12,7 +12,7 @@ AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
 
 void AnswerReview::show(const Check &check, QPointF arrowTail)
 {
-    // The feedback first: the arrow's label is then placed clear of it as of any other text.
+    // The arrow's label and the feedback line find their places together, whatever the order.
     arrow_.hide();
     answers_.showFeedback(check.feedback);
     ShowVerdict(*answers_.feedback(), check.mistake == Mistake::Correct);

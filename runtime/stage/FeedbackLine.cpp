@@ -1,5 +1,7 @@
 #include "runtime/stage/FeedbackLine.h"
 
+#include "runtime/stage/TextPlacement.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
@@ -33,7 +35,8 @@ double neededHeight(const StageLabel &label, double width, double pixelsPerTwip)
 
 // The y, in twips, of the first thing shown on the stage under `top` between `left` and `right`:
 // a widget, or a drawn line lying wholly under `top` there. The student's own arrow is not
-// counted: it goes wherever the student's answer points, beneath everything else.
+// counted: it goes wherever the student's answer points, beneath everything else; nor are the
+// movable texts, which find their places after this line has its own.
 double firstBelow(Stage &stage, const QWidget &self, double left, double right, double top)
 {
     double first = stage.designSize().height();
@@ -42,7 +45,7 @@ double firstBelow(Stage &stage, const QWidget &self, double left, double right, 
         return (pixels - offset) / grid.pixelsPerTwip();
     };
     for (const QWidget *other : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (other == &self || !other->isVisibleTo(&stage))
+        if (other == &self || !other->isVisibleTo(&stage) || stage.texts().isRequested(other))
             continue;
         const QRect place = other->geometry();
         const double otherTop = toTwips(place.top(), grid.offset().y());
@@ -96,6 +99,7 @@ void fitToCaption(Stage &stage, StageLabel &label, const TwipRect &place)
     label.setContentsMargins(border + std::max(0, left - box.left()), border,
                              border + std::max(0, box.right() - right), border);
     stage.replace(&label, rect);
+    stage.texts().markDirty();
 }
 
 // Text and box scale with the stage, but not in step: rounding to whole pixels can want

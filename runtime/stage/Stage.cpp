@@ -1,11 +1,13 @@
 #include "runtime/stage/Stage.h"
 
 #include "runtime/stage/DrawingSurface.h"
+#include "runtime/stage/LineOverlap.h"
 #include "runtime/stage/PlainToolTip.h"
 #include "runtime/stage/ShapeRef.h"
 #include "runtime/stage/StageAccessible.h"
 #include "runtime/stage/StageText.h"
 #include "runtime/stage/StageTextBox.h"
+#include "runtime/stage/TextPlacement.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -184,10 +186,15 @@ protected:
         }
         for (const StageLayer layer :
              {StageLayer::Face, StageLayer::Guide, StageLayer::Student, StageLayer::Construction}) {
-            for (const StageLine &line : stage_->lines_) {
-                if (line.visible && paintLayer(line) == layer &&
-                    dirty.intersects(lineArea(grid, line)))
-                    paintStageLine(painter, grid, line);
+            const std::vector<StageLine> &lines = stage_->lines_;
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                if (!lines[index].visible || paintLayer(lines[index]) != layer ||
+                    !dirty.intersects(lineArea(grid, lines[index])))
+                    continue;
+                StageLine line = lines[index];
+                if (layer == StageLayer::Construction)
+                    line.width = widthOverEarlier(lines, index).value_or(line.width);
+                paintStageLine(painter, grid, line);
             }
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -233,6 +240,7 @@ template <typename Change> void LineRef::change(Change &&change)
         return;
     stage_->repaintLine(before);
     stage_->repaintLine(line);
+    stage_->texts_->markDirty();
 }
 
 void LineRef::setEnds(QPointF p1, QPointF p2)
@@ -281,6 +289,7 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
     surface_ = new DrawingSurface(this);
     overlay_ = new StageOverlay(this);
     overlay_->setObjectName(QStringLiteral("overlay"));
+    texts_ = new TextPlacement(*this);
 }
 
 QSize Stage::minimumSizeHint() const
@@ -328,6 +337,9 @@ bool labelFits(const QLabel &label, const QFont &font, QSize box)
     const QString text = label.text();
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
+        // A label on one line fits only where the whole line does.
+        if (!label.wordWrap() && metrics.horizontalAdvance(line) > box.width())
+            return false;
         for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (metrics.horizontalAdvance(word) > box.width())
                 return false;
@@ -602,6 +614,11 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
+        // A table shown or hidden: the movable texts find their places again at once, so
+        // where they land never depends on whether a text came before or after it.
+        if (!texts_->isRequested(qobject_cast<const QWidget *>(watched)))
+            texts_->settle();
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::FontChange:
@@ -662,6 +679,9 @@ void Stage::resizeEvent(QResizeEvent *event)
         layoutWidget(placed);
     for (const Placed &placed : placed_)
         applyFont(placed);
+    // Pixels round afresh at a new scale: the movable texts find their places again before the
+    // stage is painted at it.
+    texts_->settle();
 }
 
 } // namespace quorvane

@@ -19,6 +19,7 @@ namespace quorvane {
 class DrawingSurface;
 class ShapeRef;
 class Stage;
+class TextPlacement;
 
 // The font a layout names, at a scale of `pixelsPerTwip` (points -> twips -> pixels, so text
 // keeps its place in the layout at every scale).
@@ -159,6 +160,10 @@ public:
 
     // The window's drawing surface, beneath the labels: circle marks that stay until cleared.
     DrawingSurface &drawingSurface() { return *surface_; }
+    // The movable texts (arc labels, the student's label), placed together once the marks of a
+    // frame are known.
+    TextPlacement &texts() { return *texts_; }
+    const TextPlacement &texts() const { return *texts_; }
 
     // The whole layout at the reference scale.
     QSize sizeHint() const override;
@@ -202,6 +207,7 @@ private:
     bool sized_ = false; // whether the stage has had its first size, and with it a scale
     DrawingSurface *surface_ = nullptr;
     QWidget *overlay_ = nullptr;
+    TextPlacement *texts_ = nullptr;
     std::vector<Placed> placed_;
     int lastGroup_ = 0;
     std::vector<StageLine> lines_; // painted in the order they were added

@@ -2,7 +2,7 @@
 
 #include "runtime/core/NumberRules.h"
 #include "runtime/stage/Arrow.h"
-#include "runtime/stage/LabelPlacement.h"
+#include "runtime/stage/TextPlacement.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -146,17 +146,22 @@ void StudentArrow::show(QPointF tail, double magnitude, double degrees)
     label_->setCaption(
         clipped_ ? QStringLiteral("Your answer %1 %2").arg(shortFigure(magnitude), pointer(degrees))
                  : QStringLiteral("Your answer"));
+    label_->show();
     // Beyond the head there is no room at the stage's edge: a cut arrow has its label beside
     // the shaft, short of the break, where it covers neither the break nor the heads.
+    TextRequest request;
+    request.rank = TextRequest::Answer;
+    request.font = labelFont;
     if (clipped_) {
         const double drawn = std::hypot(tip_.x() - tail.x(), tip_.y() - tail.y());
         const QPointF beside = tip_ - along(degrees, std::min(drawn / 2, labelBack));
-        PlaceClearOfText(stage_, *label_, labelFont, beside + along(degrees + 90, breakStroke),
-                         degrees + 90);
+        request.anchor = beside + along(degrees + 90, breakStroke);
+        request.degrees = degrees + 90;
     } else {
-        PlaceClearOfText(stage_, *label_, labelFont, tip_ + along(degrees, labelGap), degrees);
+        request.anchor = tip_ + along(degrees, labelGap);
+        request.degrees = degrees;
     }
-    label_->show();
+    stage_.texts().request(*label_, request);
 }
 
 void StudentArrow::hide()

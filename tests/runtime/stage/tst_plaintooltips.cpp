@@ -97,8 +97,9 @@ private slots:
     {
         QFETCH(QString, text);
         Stage stage({3000, 2000}, Qt::white);
-        // On one line, as the student's answer beside its arrow.
-        StageLabel *label = stage.addLabel(QStringLiteral("Label1"), {120, 720, 600, 300}, text);
+        // On one line, as the student's answer beside its arrow, too narrow for it even at the
+        // smallest size a text takes.
+        StageLabel *label = stage.addLabel(QStringLiteral("Label1"), {120, 720, 300, 300}, text);
         label->setWordWrap(false);
         stage.refit(label);
         stage.resize(200, 133);

@@ -1,13 +1,13 @@
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
 #include "runtime/stage/CaptionBar.h"
-#include "runtime/stage/LabelPlacement.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Stage.h"
 #include "runtime/stage/StageText.h"
 #include "runtime/stage/StageTextBox.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/Tables.h"
+#include "runtime/stage/TextPlacement.h"
 #include "runtime/stage/ValueScale.h"
 #include "shell/ProgramModules.h"
 #include "shell/WindowCatalog.h"
@@ -225,7 +225,10 @@ private slots:
                                            QStringLiteral("Your answer"));
         stage.resize(referenceSize);
         stage.show();
-        PlaceClearOfText(stage, *label, {}, {1200, 1700}, degrees);
+        TextRequest request;
+        request.anchor = {1200, 1700};
+        request.degrees = degrees;
+        stage.texts().request(*label, request);
         QVERIFY(stage.rect().contains(label->geometry()));
         for (const QWidget *other : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other != label && other->isVisible() &&
