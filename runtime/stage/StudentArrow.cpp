@@ -63,7 +63,9 @@ QString shortFigure(double magnitude)
 {
     constexpr int longest = 10;
     const QString figure = NumberText(magnitude).trimmed();
-    return figure.size() <= longest ? figure : figure.left(longest - 1) + QChar(0x2026);
+    // Cut short, 1e308 would read "100000000…", a figure nobody typed: a long one is written
+    // with its power of ten instead.
+    return figure.size() <= longest ? figure : QString::number(magnitude, 'g', 3);
 }
 
 } // namespace

@@ -119,7 +119,10 @@ private slots:
         QCOMPARE(visible, 8);
         QVERIFY(label->isVisible());
         const QString figure =
-            magnitude == QStringLiteral("25") ? QStringLiteral("25") : QStringLiteral("10000000");
+            magnitude == QStringLiteral("25")
+                ? QStringLiteral("25 ")
+                : QString(magnitude).replace(QStringLiteral("e"), QStringLiteral("e+")) +
+                      QStringLiteral(" ");
         QVERIFY2(label->caption().contains(figure), qPrintable(label->caption()));
         QVERIFY(test.window->stage().rect().contains(label->geometry()));
         // Beside the arrow, not across the stage over it.
