@@ -20,8 +20,8 @@ constexpr double rowPitch = 375;
 constexpr double nameWidth = 1320;
 constexpr double boxWidth = 1440;
 
-// Whether TextValue would find a number at the start of the text, so that a blank box or
-// letters are told apart from a typed 0.
+// Whether the text begins with a number. Read as a number, an empty box or a word is 0, and the
+// lab must not shrink an arrow to nothing because of a slip of the keyboard.
 bool startsWithNumber(const QString &text)
 {
     static const QRegularExpression number(

@@ -13,9 +13,9 @@ namespace quorvane {
 class Stage;
 class StageLabel;
 
-// What the student typed for a vector: its value, or why it cannot be taken. The numbers are
-// read by TextValue, as the answer boxes read theirs; a box with no number in it, or a length
-// off the scale, is refused rather than read as 0.
+// The vector the student typed, or the message saying why it cannot be taken. The figures are
+// read as the self tests read their answer boxes; a box that does not begin with a figure, or a
+// length past the end of the scale, leaves the arrow where it is.
 std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString &second, bool xy);
 
 // The selected vector's values in two boxes that take typed numbers, as magnitude and direction
