@@ -32,6 +32,21 @@ bool liesAlong(const StageLine &later, const StageLine &earlier)
     return overlap > touch;
 }
 
+namespace {
+
+// Whether the boxes round two lines meet, their widths allowed for: lines whose boxes are apart
+// cannot lie along each other, and most of a stage's lines are apart.
+bool boxesMeet(const StageLine &later, const StageLine &earlier)
+{
+    const double reach = std::max(later.width, earlier.width) * referenceTwipsPerPixel;
+    const QRectF a = QRectF(later.p1, later.p2).normalized();
+    const QRectF b = QRectF(earlier.p1, earlier.p2).normalized();
+    return a.left() <= b.right() + reach && b.left() <= a.right() + reach &&
+           a.top() <= b.bottom() + reach && b.top() <= a.bottom() + reach;
+}
+
+} // namespace
+
 std::optional<double> widthOverEarlier(const std::vector<StageLine> &lines, std::size_t index)
 {
     const StageLine &later = lines.at(index);
@@ -41,7 +56,7 @@ std::optional<double> widthOverEarlier(const std::vector<StageLine> &lines, std:
         if (!earlier.visible || paintLayer(earlier) != layer || earlier.colour == later.colour)
             continue;
         const double half = earlier.width / 2;
-        if (later.width > half && liesAlong(later, earlier))
+        if (later.width > half && boxesMeet(later, earlier) && liesAlong(later, earlier))
             return std::max(1.0, half);
     }
     return std::nullopt;

@@ -202,7 +202,7 @@ protected:
             const auto *label = qobject_cast<const StageLabel *>(placed.widget.data());
             if (label && label->isVisibleTo(stage_) && label->textPaintedByStage() &&
                 dirty.intersects(labelTextArea(*label, grid)))
-                paintLabelText(painter, *label, stage_->colourBeneath(*label), grid);
+                paintLabelText(painter, *label, stage_->colourBeneath(*label), grid, dirty);
         }
     }
 
@@ -448,7 +448,8 @@ void Stage::replace(const QWidget *widget, const TwipRect &rect)
     const auto found = std::find_if(placed_.begin(), placed_.end(), [widget](const Placed &placed) {
         return placed.widget == widget;
     });
-    if (found == placed_.end())
+    // The movable texts are placed again on every change of a frame, most where they were.
+    if (found == placed_.end() || found->rect.toRectF() == rect.toRectF())
         return;
     found->rect = rect;
     refit(widget);
@@ -496,10 +497,14 @@ StageLabel *Stage::addLabel(const QString &name, const TwipRect &rect, const QSt
     place(label, rect, font);
     label->stackUnder(overlay_);
     label->installEventFilter(this);
-    connect(label, &StageLabel::captionChanged, this, [this, label] {
-        refit(label);
-        repaintText(*label);
-    });
+    // A new font repaints the whole text (a FontChange); otherwise only the cells whose words
+    // changed.
+    connect(label, &StageLabel::captionChanged, this,
+            [this, label, before = label->paragraphs()]() mutable {
+                refit(label);
+                overlay_->update(changedTextArea(*label, before, grid_));
+                before = label->paragraphs();
+            });
     return label;
 }
 

@@ -15,7 +15,16 @@ void StageLabel::setCaption(const QString &caption)
     if (caption == caption_ && shown == text())
         return;
     caption_ = caption;
-    setText(shown);
+    if (textPaintedByStage_) {
+        // Only the face is the label's own, and new words leave it as it was: the stage repaints
+        // the text where it changed, rather than the label's whole box on every change.
+        const bool updatesWereOff = testAttribute(Qt::WA_UpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        setText(shown);
+        setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
+    } else {
+        setText(shown);
+    }
     emit captionChanged();
 }
 

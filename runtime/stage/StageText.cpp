@@ -108,6 +108,23 @@ QRect labelTextArea(const StageLabel &label, const PixelGrid &grid)
     return area.adjusted(-1, -1, 1, 1);
 }
 
+QRegion changedTextArea(const StageLabel &label, const std::vector<QStringList> &before,
+                        const PixelGrid &grid)
+{
+    if (label.cells().empty())
+        return labelTextArea(label, grid);
+    const std::vector<QStringList> now = label.paragraphs();
+    QRegion changed;
+    for (std::size_t index = 0; index < label.cells().size(); ++index) {
+        const bool had = index < before.size();
+        const bool has = index < now.size();
+        if (had != has || (has && before[index] != now[index]))
+            changed += cellInterior(grid, label.cells()[index]).adjusted(-1, -1, 1, 1);
+    }
+    // Text beyond the last cell is painted nowhere.
+    return changed;
+}
+
 bool labelTextShortened(const StageLabel &label, const PixelGrid &grid)
 {
     const QFontMetrics metrics(label.font());
@@ -128,7 +145,7 @@ bool labelTextShortened(const StageLabel &label, const PixelGrid &grid)
 }
 
 void paintLabelText(QPainter &painter, const StageLabel &label, const QColor &beneath,
-                    const PixelGrid &grid)
+                    const PixelGrid &grid, const QRegion &dirty)
 {
     const QColor ink = label.palette().color(QPalette::WindowText);
     painter.setFont(label.font());
@@ -146,12 +163,15 @@ void paintLabelText(QPainter &painter, const StageLabel &label, const QColor &be
     const std::vector<QStringList> paragraphs = label.paragraphs();
     const std::size_t count = std::min(paragraphs.size(), label.cells().size());
     for (std::size_t index = 0; index < count; ++index) {
+        const QRect interior = cellInterior(grid, label.cells()[index]);
+        if (!dirty.intersects(interior))
+            continue;
         const QRect box = cellTextBox(grid, label.cells()[index]);
         QStringList lines = paragraphs[index];
         for (QString &line : lines)
             line = metrics.elidedText(line, Qt::ElideRight, box.width());
         painter.save();
-        painter.setClipRect(cellInterior(grid, label.cells()[index]), Qt::IntersectClip);
+        painter.setClipRect(interior, Qt::IntersectClip);
         drawHaloText(painter, box, Qt::AlignCenter, lines.join(QLatin1Char('\n')), ink, beneath);
         painter.restore();
     }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
 
@@ -26,13 +27,19 @@ bool cellsFit(const StageLabel &label, const QFont &font, const PixelGrid &grid)
 // Where, in the stage's coordinates, the label's text may be painted.
 QRect labelTextArea(const StageLabel &label, const PixelGrid &grid);
 
+// Where the label's text differs from what it showed until now (its paragraphs `before`): the
+// cells whose paragraphs changed, or all of its text area for a label without cells.
+QRegion changedTextArea(const StageLabel &label, const std::vector<QStringList> &before,
+                        const PixelGrid &grid);
+
 // Whether some of the label's text is too wide for its place in its present font, and is shown
 // shortened.
 bool labelTextShortened(const StageLabel &label, const PixelGrid &grid);
 
 // Paints the label's text as the label would, or in its cells, with a thin halo of `beneath`
-// round each glyph. The painter is in the stage's coordinates.
+// round each glyph; of a table's column, only the cells that meet `dirty`. The painter is in the
+// stage's coordinates.
 void paintLabelText(QPainter &painter, const StageLabel &label, const QColor &beneath,
-                    const PixelGrid &grid);
+                    const PixelGrid &grid, const QRegion &dirty);
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include "lessons/VectorLab.h"
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/RandomSource.h"
+#include "runtime/stage/StageText.h"
 #include "runtime/stage/WindowLook.h"
 #include "shell/DirectionsScreen.h"
 #include "support/TestServices.h"
@@ -610,6 +611,34 @@ private slots:
                  qPrintable(QStringLiteral("%1 rectangles, %2 of them in the drawing")
                                 .arg(painted.region.rectCount())
                                 .arg((painted.region & drawing).rectCount())));
+    }
+
+    // A head drag rewrites the figures of its own row and the red row: the rows whose figures
+    // stay as they were (Green's, Blue's, the headings) are not painted again.
+    void aDragRepaintsOnlyTheTableCellsThatChange()
+    {
+        Lab lab;
+        lab.click("cmdAdd");
+        lab.click("cmdAdd");
+        QTest::qWait(50);
+        Stage &stage = lab.window->stage();
+        RepaintedRegion painted;
+        stage.findChild<QWidget *>("overlay")->installEventFilter(&painted);
+        const auto *magnitudes = lab.control<StageLabel>("Label3");
+        QVERIFY(magnitudes->cells().size() >= 5);
+        lab.press(lab.window->figure().tip(2), Qt::ShiftModifier);
+        lab.move(labTip(lab.tail(2), {2.37, 150}), Qt::ShiftModifier);
+        QTest::qWait(50);
+        painted.region = QRegion();
+        lab.move(labTip(lab.tail(2), {2.61, 152}), Qt::ShiftModifier);
+        QTest::qWait(50);
+        lab.release(labTip(lab.tail(2), {2.61, 152}), Qt::ShiftModifier);
+        const QRect heading = cellInterior(stage.grid(), magnitudes->cells()[0]);
+        const QRect green = cellInterior(stage.grid(), magnitudes->cells()[1]);
+        const QRect yellow = cellInterior(stage.grid(), magnitudes->cells()[3]);
+        QVERIFY(painted.region.intersects(yellow));
+        QVERIFY(!painted.region.intersects(green));
+        QVERIFY(!painted.region.intersects(heading));
     }
 
     // With no sum shown there is no red arc; a vector of no length, or along the 0 degree line,
