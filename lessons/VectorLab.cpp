@@ -134,12 +134,6 @@ QString tableFigure(double value)
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
 }
 
-bool same(const LabVector &a, const LabVector &b)
-{
-    return a.tail == b.tail && a.value.magnitude == b.value.magnitude &&
-           a.value.degrees == b.value.degrees && a.negated == b.negated;
-}
-
 } // namespace
 
 VectorLab::VectorLab(Services &services, QWidget *parent)
@@ -241,7 +235,6 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     });
     connect(challengeButton_, &QPushButton::clicked, this, &VectorLab::startChallenge);
     // The components table comes or goes beneath the arc labels: they find their places again.
-    connect(components_.checkBox(), &QCheckBox::toggled, this, [this] { drawArcs(true); });
 
     const std::array<std::pair<const char *, const char *>, 3> displays{{
         {"optHeadToTail", "Head to tail"},
@@ -475,50 +468,30 @@ void VectorLab::drawVectors()
 {
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arrows_.size(); ++index) {
-        std::optional<LabVector> &drawn = drawn_[index];
         if (index >= vectors.size()) {
-            if (drawn) {
-                arrows_[index].hide();
-                negatives_[index].hide();
-            }
-            drawn.reset();
+            arrows_[index].hide();
+            negatives_[index].hide();
             continue;
         }
-        LabVector shown = vectors[index];
-        shown.tail = shownTail(int(index));
-        if (drawn && same(*drawn, shown))
-            continue;
+        const LabVector &shown = vectors[index];
         // A negative is drawn dashed in its own colour, so it reads as the vector turned round.
         Arrow &on = shown.negated ? negatives_[index] : arrows_[index];
         Arrow &off = shown.negated ? arrows_[index] : negatives_[index];
-        if (!drawn || drawn->negated != shown.negated)
-            off.hide();
-        drawArrow(on, shown.tail, shown.drawn());
-        drawn = shown;
+        off.hide();
+        drawArrow(on, shownTail(int(index)), shown.drawn());
     }
 }
 
 void VectorLab::drawSum()
 {
     const bool parallelogram = figure_.display() == SumDisplay::Parallelogram;
-    if (!figure_.showsSum()) {
-        if (drawnSum_)
-            resultant_.hide();
-        drawnSum_.reset();
-    } else {
-        const Polar sum = figure_.sum();
-        if (!drawnSum_ || drawnSum_->magnitude != sum.magnitude ||
-            drawnSum_->degrees != sum.degrees || drawnOrigin_ != figure_.origin()) {
-            drawArrow(resultant_, figure_.origin(), sum);
-            drawnSum_ = sum;
-            drawnOrigin_ = figure_.origin();
-        }
-    }
+    if (figure_.showsSum())
+        drawArrow(resultant_, figure_.origin(), figure_.sum());
+    else
+        resultant_.hide();
     if (!parallelogram) {
-        for (LineRef line : completion_) {
-            if (line.visible())
-                line.hide();
-        }
+        for (LineRef line : completion_)
+            line.hide();
         return;
     }
     // The sides that close the figure: from each head, parallel to the other vector.
@@ -527,22 +500,19 @@ void VectorLab::drawSum()
     for (std::size_t side = 0; side < completion_.size(); ++side) {
         const QPointF head = labTip(figure_.origin(), vectors[side].drawn());
         LineRef line = completion_[side];
-        if (line.visible() && line.p1() == head && line.p2() == corner)
-            continue;
         line.setEnds(head, corner);
         line.show();
     }
 }
 
-void VectorLab::drawArcs(bool again)
+void VectorLab::drawArcs()
 {
-    const auto show = [again](AngleArc &arc, const std::optional<ArcShape> &shape) {
-        if (!shape) {
-            if (arc.visible())
-                arc.hide();
-        } else if (again || !arc.visible() || !sameArc(arc.shape(), *shape)) {
+    // An arc shown again places every movable text again: one that did not change is left be.
+    const auto show = [](AngleArc &arc, const std::optional<ArcShape> &shape) {
+        if (!shape)
+            arc.hide();
+        else if (!arc.visible() || !sameArc(arc.shape(), *shape))
             arc.show(*shape);
-        }
     };
     // The resultant's arc first, innermost; each arc that turns from a point where another
     // already does lies further out, so no two ever lie on each other.
@@ -575,11 +545,9 @@ void VectorLab::drawArcs(bool again)
         LineRef zero = zeroLines_[index];
         if (shape) {
             const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
-            if (!zero.visible() || zero.p1() != shape->centre || zero.p2() != end) {
-                zero.setEnds(shape->centre, end);
-                zero.show();
-            }
-        } else if (zero.visible()) {
+            zero.setEnds(shape->centre, end);
+            zero.show();
+        } else {
             zero.hide();
         }
         show(arcs_[index], shape);
@@ -624,9 +592,7 @@ void VectorLab::placeHandles()
         const LabVector &vector = figure_.vectors()[std::size_t(index)];
         QRectF ring(0, 0, side, side);
         ring.moveCenter(stage().toPixels(figure_.tip(index)) - QPointF(pointer_->pos()));
-        const QRect placed = ring.toAlignedRect();
-        if (handle->geometry() != placed)
-            handle->setGeometry(placed);
+        handle->setGeometry(ring.toAlignedRect());
         handle->describe(vector.name(), vector.drawn().magnitude, vector.drawn().degrees);
         handle->show();
     }
@@ -651,16 +617,12 @@ void VectorLab::writeTable()
     magnitudes.append(figure_.showsSum() ? tableFigure(sum.magnitude) : QStringLiteral(" "));
     directions.append(figure_.showsSum() ? tableFigure(sum.degrees) : QStringLiteral(" "));
 
-    const auto write = [](StageLabel *column, const QString &caption) {
-        if (column->caption() != caption)
-            column->setCaption(caption);
-    };
-    write(table_.vectors(),
-          tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"), names));
-    write(table_.magnitudes(),
-          tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
-    write(table_.directions(),
-          tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+    table_.vectors()->setCaption(
+        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"), names));
+    table_.magnitudes()->setCaption(
+        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
+    table_.directions()->setCaption(
+        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
 }
 
 void VectorLab::updateControls()
@@ -680,8 +642,7 @@ void VectorLab::updateControls()
 void VectorLab::drawTarget()
 {
     if (!round_) {
-        if (targetArrow_.shaft().visible())
-            targetArrow_.hide();
+        targetArrow_.hide();
         targetLabel_->hide();
         return;
     }

@@ -80,14 +80,13 @@ private:
     // A change the student made: counted in a round, and it may move the hint along.
     void moved(int hintDone);
     void slideFrom(const std::vector<QPointF> &tails);
-    // Brings the drawing, the table, the controls and the descriptions up to the figure,
-    // touching only what changed so a drag repaints little.
+    // Brings the drawing, the table, the controls and the descriptions up to the figure; what
+    // is set to what it already shows repaints nothing.
     void refresh();
     void drawVectors();
     void drawSum();
     void placeHandles();
-    // `again` places every arc anew, as when the components table comes or goes beneath them.
-    void drawArcs(bool again = false);
+    void drawArcs();
     void showComponents();
     void writeTable();
     void updateControls();
@@ -108,10 +107,6 @@ private:
     // The short 0 degree line at each vector's tail that its arc turns from.
     std::array<LineRef, LabFigure::mostVectors> zeroLines_;
     AngleArc resultantArc_;
-    // What each arrow last showed, so an arrow that did not change is not drawn again.
-    std::array<std::optional<LabVector>, LabFigure::mostVectors> drawn_;
-    std::optional<Polar> drawnSum_;
-    QPointF drawnOrigin_;
     LabPointer *pointer_ = nullptr;
     std::array<VectorHandle *, LabFigure::mostVectors> handles_{};
     QPushButton *add_ = nullptr;
