@@ -20,6 +20,7 @@
 #include "shell/ProgramInfo.h"
 #include "shell/StartUp.h"
 #include "shell/WindowCatalog.h"
+#include "support/TestDoubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,7 @@
 #include <vector>
 
 using namespace quorvane;
+using quorvane::testing::CountingBeeper;
 
 namespace {
 
