@@ -18,7 +18,7 @@ std::vector<MenuTitle> mainMenu()
     std::vector<MenuTitle> titles;
     const MenuHeading *heading = nullptr;
     for (const WindowEntry &entry : windowCatalog()) {
-        const MenuPlace &place = entry.menu;
+        const CommandPlace &place = entry.menu;
         if (!place.item)
             continue;
         const MenuCommand opens = command(place.item, place.caption, QLatin1String(entry.name));

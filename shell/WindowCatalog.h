@@ -29,7 +29,7 @@ struct MenuHeading
 };
 
 // Where a window's command stands in the main menu bar.
-struct MenuPlace
+struct CommandPlace
 {
     // The menu it is an item of; none: the command is a title of the bar itself.
     const MenuHeading *under = nullptr;
@@ -53,7 +53,7 @@ struct WindowEntry
     };
 
     const char *name;
-    MenuPlace menu;
+    CommandPlace menu;
     ChildFrame frame;
     Kind kind;
     // The window, without a parent, or none when it cannot be made now (the student has then
