@@ -10,6 +10,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/stage/Services.h"
 #include "runtime/stage/WindowLook.h"
+#include "support/TestDoubles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace quorvane;
+using namespace quorvane::testing;
 
 namespace {
 

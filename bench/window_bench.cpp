@@ -16,11 +16,11 @@
 #include "runtime/stage/Services.h"
 #include "runtime/stage/StageWindow.h"
 #include "runtime/stage/WindowLook.h"
-#include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramInfo.h"
 #include "shell/StartUp.h"
 #include "shell/WindowCatalog.h"
+#include "support/TestDoubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +45,7 @@
 #include <vector>
 
 using namespace quorvane;
+using quorvane::testing::CountingBeeper;
 
 namespace {
 
@@ -197,15 +198,9 @@ struct BenchServices
 QStringList menuWindows(bool stageOnly)
 {
     QStringList names;
-    for (const MenuTitle &title : mainMenu()) {
-        std::vector<MenuCommand> commands = title.items;
-        commands.insert(commands.begin(), title.command);
-        for (const MenuCommand &command : commands) {
-            const bool wanted =
-                stageOnly ? hasStageWindow(command.window) : MainWindow::canOpen(command.window);
-            if (!command.window.isEmpty() && wanted && !names.contains(command.window))
-                names.append(command.window);
-        }
+    for (const WindowEntry &entry : windowCatalog()) {
+        if (entry.menu.item && (!stageOnly || entry.kind == WindowEntry::Kind::Stage))
+            names.append(QLatin1String(entry.name));
     }
     return names;
 }

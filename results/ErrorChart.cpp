@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -36,14 +37,6 @@ QScatterSeries *dots(QChart *chart, const QString &name, const QColor &colour,
     series->setMarkerSize(7);
     series->setPen(QPen(colour, 1.5));
     series->setBrush(background);
-    return series;
-}
-
-// A wider line of the background under a trend, so that it stands clear of the dots it crosses.
-QLineSeries *halo(QChart *chart)
-{
-    auto *series = new QLineSeries(chart);
-    series->setPen(QPen(background, 7));
     return series;
 }
 
@@ -116,8 +109,6 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
                                          QScatterSeries::MarkerShapeCircle);
     QScatterSeries *directionDots = dots(chart, QStringLiteral("Direction"), directionColour,
                                          QScatterSeries::MarkerShapeRectangle);
-    QLineSeries *magnitudeHalo = halo(chart);
-    QLineSeries *directionHalo = halo(chart);
     QLineSeries *magnitudeLine = trend(chart, QStringLiteral("Magnitude, median of the last five"),
                                        magnitudeColour, Qt::SolidLine);
     QLineSeries *directionLine = trend(chart, QStringLiteral("Direction, median of the last five"),
@@ -135,8 +126,6 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
         put(directionDots, directions[at]);
         put(magnitudeLine, magnitudeTrend[at]);
         put(directionLine, directionTrend[at]);
-        put(magnitudeHalo, magnitudeTrend[at]);
-        put(directionHalo, directionTrend[at]);
         highest = std::max(
             {highest, charted(magnitudes[at].value_or(0)), charted(directions[at].value_or(0))});
         figures.append(QStringLiteral("attempt %1: %2")
@@ -159,6 +148,11 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
         series->attachAxis(attempts);
         series->attachAxis(errorAxis);
     }
+    // The chart strokes a dashed line as one path, and filling that path, which crosses itself
+    // again and again over 500 attempts, took most of the chart's drawing. Stroked a segment at a
+    // time, each taking up the dashes where the one before left them, it looks the same.
+    directionLine->setOpacity(0);
+    dashedTrend_ = directionLine;
 
     setAccessibleName(QStringLiteral("Chart of the absolute percent errors of %1").arg(caption));
     if (figures.isEmpty()) {
@@ -178,6 +172,33 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
                            .arg(bothErrors(magnitudeTrend[end], directionTrend[end]))
                            .arg(last);
     setAccessibleDescription(description + QLatin1Char('.'));
+}
+
+void ErrorChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (!dashedTrend_ || !dashedTrend_->isVisible() || dashedTrend_->count() < 2)
+        return;
+    QChart *chart = this->chart();
+    const auto place = [&](const QPointF &point) {
+        return chart->mapToScene(chart->mapToPosition(point, dashedTrend_));
+    };
+    painter->save();
+    painter->setClipRect(chart->mapRectToScene(chart->plotArea()));
+    QPen pen = dashedTrend_->pen();
+    const QList<QPointF> points = dashedTrend_->points();
+    QPointF from = place(points.front());
+    double along = 0;
+    for (qsizetype at = 1; at < points.size(); ++at) {
+        const QPointF to = place(points[at]);
+        // The dash pattern counts in pen widths.
+        pen.setDashOffset(along / pen.widthF());
+        painter->setPen(pen);
+        painter->drawLine(from, to);
+        along += QLineF(from, to).length();
+        from = to;
+    }
+    painter->restore();
 }
 
 } // namespace quorvane

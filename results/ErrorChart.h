@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QChartView>
+#include <QPointer>
 #include <optional>
 #include <vector>
+
+class QLineSeries;
 
 namespace quorvane {
 
@@ -28,6 +31,13 @@ public:
     // only feed the trend of the first ones, which are numbered from `firstNumber`.
     void plot(const QString &caption, const std::vector<AttemptErrors> &errors, size_t history,
               qint64 firstNumber);
+
+protected:
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    // The dashed trend, which this view draws itself, over everything else in the plot.
+    QPointer<QLineSeries> dashedTrend_;
 };
 
 } // namespace quorvane

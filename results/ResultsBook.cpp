@@ -16,7 +16,7 @@ void ResultsBook::record(const CheckRecord &record, QWidget *window)
     tellOnce(window);
 }
 
-QWidget *ResultsBook::makeWindow(const std::vector<SelfTestName> &tests, QWidget *)
+ChildWindow *ResultsBook::makeWindow(const std::vector<SelfTestName> &tests, QWidget *)
 {
     return new ResultsWindow(*this, tests);
 }

@@ -21,7 +21,7 @@ public:
 
     ResultsStore &store() { return store_; }
     void record(const CheckRecord &record, QWidget *window) override;
-    QWidget *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) override;
+    ChildWindow *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) override;
     // Tells the student of the store's problem, if there is one and it has not been told yet.
     void tellOnce(QWidget *window);
     // The records changed (one added, all cleared).

@@ -10,7 +10,6 @@
 #include "runtime/stage/Messages.h"
 
 #include <QAbstractTableModel>
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -177,11 +176,9 @@ private:
 };
 
 ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent)
-    : QWidget(parent), book_(book), tests_(std::move(tests))
+    : ChildWindow(QStringLiteral("frmResults"), QStringLiteral("My Results"), parent), book_(book),
+      tests_(std::move(tests))
 {
-    setObjectName(QStringLiteral("frmResults"));
-    setWindowTitle(QStringLiteral("My Results"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     summary_ = new QTableWidget(static_cast<int>(tests_.size()), 5, this);
     summary_->setObjectName(QStringLiteral("summary"));
@@ -264,10 +261,7 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     setTabOrder(clear_, chart_);
     setTabOrder(chart_, attempts_);
 
-    auto *exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &ResultsWindow::exitRequested);
-    menuActions_.append(exit);
+    addExitMenu();
 
     chooseExport_ = [this] { return ExportFileDialog::choose(this); };
     confirmClear_ = [this](const QString &question) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "runtime/stage/MenuOwner.h"
+#include "runtime/stage/ChildWindow.h"
 #include "runtime/stage/ResultsLog.h"
 
-#include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
-class QAction;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,7 +23,7 @@ class ResultsExport;
 // with the same figures as text for a screen reader; its attempts, newest first; where the file
 // is; and the teacher's export and the clearing of all results. The export runs beside the
 // window, with its progress shown and a way to stop it.
-class ResultsWindow final : public QWidget, public MenuOwner
+class ResultsWindow final : public ChildWindow
 {
     Q_OBJECT
 public:
@@ -35,7 +32,6 @@ public:
     ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent = nullptr);
     ~ResultsWindow() override;
 
-    QList<QAction *> menuActions() const override { return menuActions_; }
     QSize sizeHint() const override { return {1000, 700}; }
 
     // Where the export goes: by default ExportFileDialog; empty for none.
@@ -50,9 +46,6 @@ public:
     void chooseTest(int row);
     // Whether an export is under way.
     bool exporting() const { return !exportJob_.isNull(); }
-
-signals:
-    void exitRequested();
 
 private:
     void refresh();
@@ -74,7 +67,6 @@ private:
     QPushButton *clear_ = nullptr;
     QPointer<ResultsExport> exportJob_;
     bool anyRecords_ = false;
-    QList<QAction *> menuActions_;
     std::function<QString()> chooseExport_;
     std::function<bool(const QString &)> confirmClear_;
 };

@@ -60,7 +60,7 @@ AboutBox::AboutBox(SystemInformation &system, QWidget *parent)
     // Enter presses the focused button, as in a dialog.
     ok_->setAutoDefault(true);
     sysInfo->setAutoDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &AboutBox::okPressed);
+    connect(ok_, &QPushButton::clicked, this, &AboutBox::exitRequested);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
 }
 

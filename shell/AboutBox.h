@@ -16,9 +16,6 @@ class AboutBox final : public ShellScreen
 public:
     explicit AboutBox(SystemInformation &system, QWidget *parent = nullptr);
 
-signals:
-    void okPressed();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

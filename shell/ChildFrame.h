@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <Qt>
 
 namespace quorvane {
@@ -22,8 +21,6 @@ struct ChildFrame
     // A fixed dialog frame that cannot be resized.
     bool fixedSize = false;
 };
-
-ChildFrame childFrame(const QString &window);
 
 Qt::WindowFlags frameFlags(const ChildFrame &frame);
 

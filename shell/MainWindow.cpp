@@ -3,12 +3,9 @@
 #include "runtime/core/DataFileError.h"
 #include "runtime/stage/Messages.h"
 #include "runtime/stage/StageWindow.h"
-#include "shell/AboutBox.h"
 #include "shell/Artwork.h"
 #include "shell/ChildFrame.h"
-#include "shell/DirectionsScreen.h"
 #include "shell/FirstControl.h"
-#include "shell/HelpScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramInfo.h"
 #include "shell/RestorePlacement.h"
@@ -77,18 +74,6 @@ protected:
 private:
     std::function<void()> call_;
 };
-
-bool isDirections(const QString &name)
-{
-    return name == QStringLiteral("frmDirect1") || name == QStringLiteral("frmLabDirections");
-}
-
-bool isShellWindow(const QString &name)
-{
-    return name == QStringLiteral("frmWelcome") || name == QStringLiteral("frmhelp") ||
-           name == QStringLiteral("frmAbout") || isDirections(name) ||
-           name == QStringLiteral("frmResults");
-}
 
 } // namespace
 
@@ -162,7 +147,7 @@ void MainWindow::setUpCommand(QAction *action, const QString &name, const QStrin
 
 bool MainWindow::canOpen(const QString &name)
 {
-    return isShellWindow(name) || hasStageWindow(name);
+    return findWindow(name) != nullptr;
 }
 
 void MainWindow::openAtStartUp()
@@ -214,35 +199,13 @@ void MainWindow::showWelcomeAsBackdrop(QMdiSubWindow *welcome)
     }
 }
 
-QWidget *MainWindow::makeChild(const QString &name)
+void MainWindow::connectChild(const WindowEntry &entry, ChildWindow *child, QMdiSubWindow *sub)
 {
-    if (name == QStringLiteral("frmWelcome"))
-        return new WelcomeScreen;
-    if (name == QStringLiteral("frmhelp"))
-        return new HelpScreen;
-    if (name == QStringLiteral("frmDirect1"))
-        return new DirectionsScreen;
-    if (name == QStringLiteral("frmLabDirections"))
-        return new LabDirectionsScreen;
-    if (name == QStringLiteral("frmAbout")) {
-        auto *about = new AboutBox(*system_);
-        connect(about, &AboutBox::okPressed, this, [this] {
-            closeChild(QStringLiteral("frmAbout"));
-            openChild(QStringLiteral("frmWelcome"));
-        });
-        return about;
+    connect(child, &ChildWindow::exitRequested, sub, &QMdiSubWindow::close);
+    if (entry.replaces) {
+        connect(child, &ChildWindow::exitRequested, this,
+                [this, replaced = QString::fromLatin1(entry.replaces)] { openChild(replaced); });
     }
-    if (name == QStringLiteral("frmResults"))
-        return services_.results ? services_.results->makeWindow(selfTestNames(), this) : nullptr;
-    return makeStageWindow(name, services_);
-}
-
-void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
-{
-    // Every child that can be left says so by its exitRequested() signal; the results window
-    // comes from a module of its own, so the signal is found by name rather than by type.
-    if (child->metaObject()->indexOfSignal("exitRequested()") >= 0)
-        connect(child, SIGNAL(exitRequested()), sub, SLOT(close()));
     if (auto *stageWindow = qobject_cast<StageWindow *>(child)) {
         connect(stageWindow, &StageWindow::directionsRequested, this,
                 [this](const QString &window) { openChild(window); });
@@ -251,16 +214,19 @@ void MainWindow::connectChild(QWidget *child, QMdiSubWindow *sub)
 
 void MainWindow::openChild(const QString &name)
 {
+    const WindowEntry *entry = findWindow(name);
+    if (!entry)
+        return;
     if (QMdiSubWindow *open = subWindow(name)) {
         // Minimised or hidden, the directions come back into view when asked for again: the
         // same window, nothing rebuilt.
-        if (isDirections(name))
+        if (entry->comesForward)
             bringIntoView(open);
         return;
     }
-    QWidget *child = nullptr;
+    ChildWindow *child = nullptr;
     try {
-        child = makeChild(name);
+        child = entry->make({services_, system_.get(), this});
     } catch (const DataFileError &error) {
         // A window that cannot read its data does not open; everything else carries on.
         showMessage(this, error.message());
@@ -268,11 +234,11 @@ void MainWindow::openChild(const QString &name)
     }
     if (!child)
         return;
-    // The About box takes the welcome screen's place.
-    if (name == QStringLiteral("frmAbout"))
-        closeChild(QStringLiteral("frmWelcome"));
+    // The About box takes the welcome screen's place, and gives it back when it is left.
+    if (entry->replaces)
+        closeChild(QString::fromLatin1(entry->replaces));
 
-    const ChildFrame frame = childFrame(name);
+    const ChildFrame &frame = entry->frame;
     auto *sub = new ChildSubWindow([this, name] { children_.erase(name); });
     sub->setWidget(child);
     sub->setWindowIcon(windowIcon());
@@ -281,7 +247,7 @@ void MainWindow::openChild(const QString &name)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (frame.buttons != ChildFrame::Buttons::All)
         sub->setSystemMenu(nullptr);
-    connectChild(child, sub);
+    connectChild(*entry, child, sub);
     children_[name] = sub;
 
     if (frame.maximised) {

@@ -15,6 +15,9 @@ class QMdiSubWindow;
 
 namespace quorvane {
 
+class ChildWindow;
+struct WindowEntry;
+
 // MDIForm: the multiple-document main window. Its menus open one child window per lesson, self
 // test or information screen, at most one of each; while a child with its own menu items is
 // active, those items stand in the menu bar instead of the main ones.
@@ -52,8 +55,7 @@ protected:
 private:
     void buildMenus();
     void setUpCommand(QAction *action, const QString &name, const QString &window);
-    QWidget *makeChild(const QString &name);
-    void connectChild(QWidget *child, QMdiSubWindow *sub);
+    void connectChild(const WindowEntry &entry, ChildWindow *child, QMdiSubWindow *sub);
     QPoint clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const;
     void closeChild(const QString &name);
     void bringIntoView(QMdiSubWindow *sub);

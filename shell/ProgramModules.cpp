@@ -59,7 +59,7 @@ public:
             openMessage(window, problem());
         }
     }
-    QWidget *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) override
+    ChildWindow *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) override
     {
         if (ResultsLog *log = opened())
             return log->makeWindow(tests, window);

@@ -1,6 +1,5 @@
 #include "shell/ShellScreen.h"
 
-#include <QAction>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -8,11 +7,8 @@ namespace quorvane {
 
 ShellScreen::ShellScreen(const QString &name, const QString &caption, QSizeF designTwips,
                          const QColor &background, QWidget *parent)
-    : QWidget(parent)
+    : ChildWindow(name, caption, parent)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     stage_ = new Stage(designTwips, background, this);
@@ -23,14 +19,6 @@ QSize ShellScreen::sizeHint() const
 {
     const QSizeF design = stage_->designSize() / referenceTwipsPerPixel;
     return {int(std::ceil(design.width())), int(std::ceil(design.height()))};
-}
-
-void ShellScreen::addExitMenu()
-{
-    auto *exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &ShellScreen::exitRequested);
-    menuActions_.append(exit);
 }
 
 } // namespace quorvane

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "runtime/stage/ChildWindow.h"
 #include "runtime/stage/Stage.h"
-#include "runtime/stage/StageWindow.h"
-
-#include <QList>
-#include <QWidget>
-
-class QAction;
 
 namespace quorvane {
 
 // A child window of the shell (welcome, help, About, directions): a stage laid out in twips
 // that fills the window, and at most an "Exit" item for the main window's menu bar.
-class ShellScreen : public QWidget, public MenuOwner
+class ShellScreen : public ChildWindow
 {
     Q_OBJECT
 public:
@@ -20,19 +15,11 @@ public:
                 const QColor &background, QWidget *parent = nullptr);
 
     Stage &stage() { return *stage_; }
-    QList<QAction *> menuActions() const override { return menuActions_; }
     // The layout at the reference scale, for the windows that open restored.
     QSize sizeHint() const override;
 
-signals:
-    void exitRequested();
-
-protected:
-    void addExitMenu();
-
 private:
     Stage *stage_ = nullptr;
-    QList<QAction *> menuActions_;
 };
 
 } // namespace quorvane

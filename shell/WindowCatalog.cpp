@@ -9,65 +9,185 @@
 #include "lessons/SameDirectionLesson.h"
 #include "lessons/VectorLab.h"
 #include "lessons/VectorPositionsLesson.h"
+#include "runtime/stage/ResultsLog.h"
 #include "selftests/GeneralMethodTest.h"
 #include "selftests/MultipleVectorsTest.h"
 #include "selftests/OppositeDirectionTest.h"
 #include "selftests/ParallelogramTest.h"
 #include "selftests/SameDirectionTest.h"
+#include "shell/AboutBox.h"
+#include "shell/DirectionsScreen.h"
+#include "shell/HelpScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/WelcomeScreen.h"
 
-#include <functional>
-#include <map>
+#include <algorithm>
 
 namespace quorvane {
 
 namespace {
 
-using Factory = std::function<QWidget *(Services &, QWidget *)>;
+constexpr MenuHeading introduction{"mnuIntro", "Introduction"};
+constexpr MenuHeading simpleCases{"mnuSimple", "Simple Cases"};
+constexpr MenuHeading atAnAngle{"mnuangle", "At An Angle"};
+constexpr MenuHeading explore{"mnuExplore", "Explore"};
+constexpr MenuHeading selfTest{"mnuSelfT", "Self Test"};
 
-template <typename Window> Factory factory()
+template <typename Window> ChildWindow *stageWindow(const WindowSources &sources)
 {
-    return [](Services &services, QWidget *parent) { return new Window(services, parent); };
+    return new Window(sources.services);
 }
 
-const std::map<QString, Factory> &catalog()
+template <typename Window> ChildWindow *screen(const WindowSources &)
 {
-    static const std::map<QString, Factory> windows = {
-        {QStringLiteral("frmIntro"), factory<NumberLineLesson>()},
-        {QStringLiteral("frmIntro1"), factory<DefinitionsLesson>()},
-        {QStringLiteral("frmVector4A"), factory<VectorPositionsLesson>()},
-        {QStringLiteral("frmVector3A"), factory<SameDirectionLesson>()},
-        {QStringLiteral("frmVector3AT"), factory<SameDirectionTest>()},
-        {QStringLiteral("frmVector5A"), factory<OppositeDirectionLesson>()},
-        {QStringLiteral("frmVector5AT"), factory<OppositeDirectionTest>()},
-        {QStringLiteral("frmVector1"), factory<ParallelogramLesson>()},
-        {QStringLiteral("frmVector1T"), factory<ParallelogramTest>()},
-        {QStringLiteral("frmVector2A"), factory<GeneralMethodLesson>()},
-        {QStringLiteral("frmVector2AT"), factory<GeneralMethodTest>()},
-        {QStringLiteral("frmVector2B"), factory<MultipleVectorsLesson>()},
-        {QStringLiteral("frmVector2BT"), factory<MultipleVectorsTest>()},
-        {QStringLiteral("frmVectorLab"), factory<VectorLab>()},
+    return new Window;
+}
+
+ChildWindow *about(const WindowSources &sources)
+{
+    return sources.system ? new AboutBox(*sources.system) : nullptr;
+}
+
+ChildWindow *results(const WindowSources &sources)
+{
+    ResultsLog *log = sources.services.results;
+    return log ? log->makeWindow(selfTestNames(), sources.messagesOver) : nullptr;
+}
+
+using Buttons = ChildFrame::Buttons;
+using Kind = WindowEntry::Kind;
+// Maximised, with a caption only: the window is left through its own "Exit".
+constexpr ChildFrame filling{true, Buttons::None, false};
+// Minimised over a maximised self test, the directions could not be brought back.
+constexpr ChildFrame directions{false, Buttons::CloseOnly, false};
+
+} // namespace
+
+const std::vector<WindowEntry> &windowCatalog()
+{
+    static const std::vector<WindowEntry> windows = {
+        {"frmhelp",
+         {nullptr, "mnuHelp", "Help"},
+         {true, Buttons::All, false},
+         Kind::Screen,
+         screen<HelpScreen>},
+        {"frmIntro",
+         {&introduction, "mnuNLine", "Number Line"},
+         {false, Buttons::None, false},
+         Kind::Stage,
+         stageWindow<NumberLineLesson>},
+        {"frmIntro1",
+         {&introduction, "mnuScal", "Scalars"},
+         {false, Buttons::All, false},
+         Kind::Stage,
+         stageWindow<DefinitionsLesson>},
+        {"frmVector4A",
+         {&introduction, "mnuVectors", "Vectors"},
+         filling,
+         Kind::Stage,
+         stageWindow<VectorPositionsLesson>},
+        {"frmVector3A",
+         {&simpleCases, "mnuSame", "Same Direction"},
+         filling,
+         Kind::Stage,
+         stageWindow<SameDirectionLesson>},
+        {"frmVector5A",
+         {&simpleCases, "mnuOpp", "Opposite Direction"},
+         filling,
+         Kind::Stage,
+         stageWindow<OppositeDirectionLesson>},
+        {"frmVector1",
+         {&atAnAngle, "mnuparallel", "Parallelogram Method"},
+         filling,
+         Kind::Stage,
+         stageWindow<ParallelogramLesson>},
+        {"frmVector2A",
+         {&atAnAngle, "mnuGen", "General  Method"},
+         filling,
+         Kind::Stage,
+         stageWindow<GeneralMethodLesson>},
+        {"frmVector2B",
+         {nullptr, "mnuMany", "Multiple Vectors"},
+         filling,
+         Kind::Stage,
+         stageWindow<MultipleVectorsLesson>},
+        {"frmVectorLab",
+         {&explore, "mnuLab", "Vector Lab"},
+         filling,
+         Kind::Stage,
+         stageWindow<VectorLab>},
+        {"frmVector3AT",
+         {&selfTest, "mnuSameT", "Same Direction Test"},
+         filling,
+         Kind::Stage,
+         stageWindow<SameDirectionTest>},
+        {"frmVector5AT",
+         {&selfTest, "mnuOppT", "Opposite Direction Test"},
+         filling,
+         Kind::Stage,
+         stageWindow<OppositeDirectionTest>},
+        {"frmVector1T",
+         {&selfTest, "mnuparallelT", "Parallelogram Method Test"},
+         filling,
+         Kind::Stage,
+         stageWindow<ParallelogramTest>},
+        {"frmVector2AT",
+         {&selfTest, "mnuGenT", "General Method Test"},
+         filling,
+         Kind::Stage,
+         stageWindow<GeneralMethodTest>},
+        {"frmVector2BT",
+         {&selfTest, "mnuManyT", "Multiple Vectors"},
+         filling,
+         Kind::Stage,
+         stageWindow<MultipleVectorsTest>},
+        {"frmResults",
+         {&selfTest, "mnuResults", "My Results", "mnuResultsBar"},
+         filling,
+         Kind::Screen,
+         results},
+        {"frmAbout",
+         {nullptr, "mnuabout", "About"},
+         {false, Buttons::None, true},
+         Kind::Screen,
+         about,
+         false,
+         "frmWelcome"},
+        {"frmWelcome", {}, filling, Kind::Screen, screen<WelcomeScreen>},
+        {"frmDirect1", {}, directions, Kind::Screen, screen<DirectionsScreen>, true},
+        {"frmLabDirections", {}, directions, Kind::Screen, screen<LabDirectionsScreen>, true},
     };
     return windows;
 }
 
-} // namespace
-
-QWidget *makeStageWindow(const QString &name, Services &services, QWidget *parent)
+const WindowEntry *findWindow(const QString &name)
 {
-    const auto found = catalog().find(name);
-    return found == catalog().end() ? nullptr : found->second(services, parent);
+    const std::vector<WindowEntry> &windows = windowCatalog();
+    const auto found = std::find_if(windows.begin(), windows.end(), [&name](const WindowEntry &w) {
+        return name == QLatin1String(w.name);
+    });
+    return found == windows.end() ? nullptr : &*found;
+}
+
+ChildWindow *makeStageWindow(const QString &name, Services &services)
+{
+    return hasStageWindow(name) ? findWindow(name)->make({services}) : nullptr;
 }
 
 bool hasStageWindow(const QString &name)
 {
-    return catalog().contains(name);
+    const WindowEntry *entry = findWindow(name);
+    return entry && entry->kind == WindowEntry::Kind::Stage;
 }
 
 QStringList stageWindowNames()
 {
     QStringList names;
-    for (const auto &entry : catalog())
-        names.append(entry.first);
+    for (const WindowEntry &entry : windowCatalog()) {
+        if (entry.kind == WindowEntry::Kind::Stage)
+            names.append(QLatin1String(entry.name));
+    }
+    names.sort();
     return names;
 }
 

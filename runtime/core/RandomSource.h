@@ -34,11 +34,4 @@ public:
     virtual void beep() = 0;
 };
 
-class CountingBeeper final : public Beeper
-{
-public:
-    void beep() override { ++count; }
-    int count = 0;
-};
-
 } // namespace quorvane

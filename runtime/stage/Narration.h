@@ -28,26 +28,6 @@ public:
 
 using ClipPlayerFactory = std::function<std::unique_ptr<ClipPlayer>()>;
 
-// Records what was played and when (by a clock), for tests.
-struct PlayedClip
-{
-    QString path;
-    double at;
-};
-
-class RecordingPlayer final : public ClipPlayer
-{
-public:
-    RecordingPlayer(std::vector<PlayedClip> &log, const Clock &clock) : log_(log), clock_(clock) {}
-    void play(const QString &path) override { log_.push_back({path, clock_.now()}); }
-    void stop() override { ++stops; }
-    int stops = 0;
-
-private:
-    std::vector<PlayedClip> &log_;
-    const Clock &clock_;
-};
-
 // A window's narration: its player, and the caption that shows the clip's script while the
 // clip's wait runs, with the seconds left, so a student without sound follows the lesson too.
 class Narrator

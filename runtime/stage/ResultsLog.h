@@ -11,6 +11,8 @@ class QWidget;
 
 namespace quorvane {
 
+class ChildWindow;
+
 // A self test as the "Self Test" menu names it: window name and caption.
 struct SelfTestName
 {
@@ -29,7 +31,7 @@ public:
     // The "My Results" window for these self tests, without a parent, or none when results
     // cannot be shown (the student has then been told why, over `window`). It emits
     // exitRequested() when the student leaves it; the caller owns it.
-    virtual QWidget *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) = 0;
+    virtual ChildWindow *makeWindow(const std::vector<SelfTestName> &tests, QWidget *window) = 0;
 };
 
 // The entry point of the results module, which the program loads when results are first needed:

@@ -16,12 +16,9 @@ StageLine arrowLine(const QColor &colour, Qt::PenStyle style)
 
 StageWindow::StageWindow(Services &services, const QString &name, const QString &caption,
                          QSizeF designTwips, QWidget *parent)
-    : QWidget(parent), services_(services),
+    : ChildWindow(name, caption, parent), services_(services),
       narrator_(services.clock, services.makePlayer(), services.appFolder), pacing_(services.clock)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     QPalette windowLook = palette();
     windowLook.setColor(QPalette::Window, colours::peach);
     setPalette(windowLook);
@@ -59,21 +56,10 @@ Arrow StageWindow::arrow(int shaftIndex, int headIndex)
                  stage_->line(QStringLiteral("Line3"), headIndex));
 }
 
-void StageWindow::addExitMenu()
-{
-    auto *exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &StageWindow::exitRequested);
-    menuActions_.append(exit);
-}
-
 void StageWindow::addDirectionsMenu(const QString &window)
 {
-    auto *directions = new QAction(QStringLiteral("Directions"), this);
-    directions->setObjectName(QStringLiteral("mnuDirections"));
-    connect(directions, &QAction::triggered, this,
-            [this, window] { emit directionsRequested(window); });
-    menuActions_.append(directions);
+    connect(addMenuAction(QStringLiteral("mnuDirections"), QStringLiteral("Directions")),
+            &QAction::triggered, this, [this, window] { emit directionsRequested(window); });
 }
 
 Pause StageWindow::pause(double seconds)

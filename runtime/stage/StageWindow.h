@@ -4,7 +4,7 @@
 #include "runtime/core/LessonState.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/Arrow.h"
-#include "runtime/stage/MenuOwner.h"
+#include "runtime/stage/ChildWindow.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Services.h"
 #include "runtime/stage/Stage.h"
@@ -21,7 +21,7 @@ class CaptionBar;
 
 // The base of every lesson and self-test window: the stage (in twips, scaled to the window),
 // the caption bar under it, the window's own lesson state, its narration and its one run.
-class StageWindow : public QWidget, public MenuOwner
+class StageWindow : public ChildWindow
 {
     Q_OBJECT
 public:
@@ -35,7 +35,6 @@ public:
     Narrator &narrator() { return narrator_; }
     Services &services() { return services_; }
     bool running() const { return runs_.running(); }
-    QList<QAction *> menuActions() const override { return menuActions_; }
 
     // Arrows are Line3 shaft/head pairs.
     Arrow arrow(int shaftIndex, int headIndex);
@@ -54,7 +53,6 @@ public:
     void hideLine3(int from, int to);
 
 signals:
-    void exitRequested();
     // `window` is the directions screen to open: the self tests' own, or another window's.
     void directionsRequested(const QString &window);
 
@@ -63,7 +61,6 @@ protected:
 
     // "Directions" must come before "Exit". The self tests share frmDirect1.
     void addDirectionsMenu(const QString &window = QStringLiteral("frmDirect1"));
-    void addExitMenu();
 
     void beginRun(RunSlot::Kind kind, Task run)
     {
@@ -79,7 +76,6 @@ private:
     Stage *stage_ = nullptr;
     CaptionBar *captionBar_ = nullptr;
     Narrator narrator_;
-    QList<QAction *> menuActions_;
     Pacing pacing_;
     RunSlot runs_; // last member: its run goes first when the window goes
 };

@@ -542,6 +542,43 @@ private slots:
                     seriesNamed(chart, QStringLiteral("Magnitude, median of the last five"))));
     }
 
+    // The direction's trend is a dashed line from one attempt to the next: along it, between two
+    // dots, stretches of its colour alternate with the white under it, more colour than white.
+    void directionTrendIsDrawnDashed()
+    {
+        const QString test = QStringLiteral("frmVector3AT");
+        ResultsProgram results({attempt(test, 1, "10", "55"), attempt(test, 2, "10", "55"),
+                                attempt(test, 3, "10", "55")});
+        auto *view = results.window->findChild<QChartView *>("chart");
+        QXYSeries *trend = seriesNamed(view, QStringLiteral("Direction, median of the last five"));
+        const auto pixel = [view, trend](const QPointF &value) {
+            QChart *chart = view->chart();
+            return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, trend)));
+        };
+        const QImage image = view->grab().toImage();
+        const QPoint from = pixel({1, 55});
+        const QPoint to = pixel({2, 55});
+        QVERIFY(to.x() - from.x() > 100);
+        const QColor ink = trend->pen().color();
+        int inked = 0;
+        int bare = 0;
+        for (int x = from.x() + 10; x < to.x() - 10; ++x) {
+            bool anyInk = false;
+            bool allWhite = true;
+            for (int y = from.y() - 1; y <= from.y() + 1; ++y) {
+                anyInk = anyInk || image.pixelColor(x, y) == ink;
+                allWhite = allWhite && image.pixelColor(x, y) == QColor(Qt::white);
+            }
+            inked += anyInk ? 1 : 0;
+            bare += allWhite ? 1 : 0;
+        }
+        QVERIFY2(bare > 0 && inked > bare,
+                 qPrintable(QStringLiteral("%1 pixels of the line's colour, "
+                                           "%2 white")
+                                .arg(inked)
+                                .arg(bare)));
+    }
+
     // No vector's colour (blue, green, red, yellow, the grey answer): the chart's own, each at
     // 4.5 : 1 or better on its background, and magnitude and direction apart by more than hue.
     void chartColoursAreNotVectorColours()

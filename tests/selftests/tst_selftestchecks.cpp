@@ -17,7 +17,10 @@ class CheckLog final : public ResultsLog
 {
 public:
     void record(const CheckRecord &record, QWidget *) override { records.push_back(record); }
-    QWidget *makeWindow(const std::vector<SelfTestName> &, QWidget *) override { return nullptr; }
+    ChildWindow *makeWindow(const std::vector<SelfTestName> &, QWidget *) override
+    {
+        return nullptr;
+    }
 
     std::vector<CheckRecord> records;
 };

@@ -1,12 +1,15 @@
 #include "results/ResultsStore.h"
+#include "runtime/stage/ChildWindow.h"
 #include "runtime/stage/SoundModule.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramModules.h"
 #include "support/ResultsFixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +38,7 @@ class ProgramModulesTest : public QObject
 
 private slots:
     // A check in a self test reaches the results file through the module the program loads,
-    // and My Results opens from the same module.
+    // and My Results opens from the same module, as a child window whose Exit asks to leave.
     void resultsComeThroughTheirModule()
     {
         ResultsFolder folder;
@@ -50,9 +53,14 @@ private slots:
         ResultsStore store(folder.path());
         QCOMPARE(store.count(), 2);
 
-        const std::unique_ptr<QWidget> window(log->makeWindow(selfTestNames(), nullptr));
+        const std::unique_ptr<ChildWindow> window(log->makeWindow(selfTestNames(), nullptr));
         QVERIFY(window);
-        QVERIFY(window->metaObject()->indexOfSignal("exitRequested()") >= 0);
+        const QSignalSpy leaving(window.get(), &ChildWindow::exitRequested);
+        QVERIFY(leaving.isValid());
+        QCOMPARE(window->menuActions().size(), 1);
+        QCOMPARE(window->menuActions().front()->objectName(), QStringLiteral("mnuExit"));
+        window->menuActions().front()->trigger();
+        QCOMPARE(leaving.count(), 1);
     }
 
     void soundModuleMakesAPlayer()

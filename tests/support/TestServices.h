@@ -5,6 +5,7 @@
 #include "runtime/core/RandomSource.h"
 #include "runtime/stage/Narration.h"
 #include "runtime/stage/Services.h"
+#include "support/TestDoubles.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,5 @@
 #include "runtime/core/Picks.h"
+#include "support/TestDoubles.h"
 
 #include <QTest>
 #include <array>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 using namespace quorvane;
+using namespace quorvane::testing;
 
 namespace {
 

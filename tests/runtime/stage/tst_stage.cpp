@@ -12,6 +12,7 @@
 #include "shell/ProgramModules.h"
 #include "shell/WindowCatalog.h"
 #include "sound/SoundEffectPlayer.h"
+#include "support/TestDoubles.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -35,6 +36,7 @@
 #endif
 
 using namespace quorvane;
+using namespace quorvane::testing;
 
 namespace {
 
