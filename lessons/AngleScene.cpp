@@ -134,15 +134,6 @@ void AngleScene::showCompletionLines()
     parallelToB_.show();
 }
 
-Check AngleScene::grade(const TypedAnswer &typed, int shownDecimals)
-{
-    const Polar graded{state_.answerMag, state_.answerAngle};
-    cutAnswers(shownDecimals);
-    return GradeAtAnAngle(graded, {state_.answerMag, state_.answerAngle}, state_.magA + state_.magB,
-                          std::abs(state_.magA - state_.magB),
-                          {{state_.magA, theta_}, {state_.magB, 0}}, typed);
-}
-
 void AngleScene::cutAnswers(int decimals)
 {
     state_.answerMag = CutDown(state_.answerMag, decimals);
@@ -214,6 +205,13 @@ void AngleScene::showSolution()
     components_.showSolution(parts, {{a_.shaft().p1(), parts.vectors[0], colours::blue},
                                      {origin, parts.vectors[1], colours::lightGreen},
                                      {origin, parts.resultant, colours::red}});
+}
+
+void AngleScene::showSolution(const Polar &shown)
+{
+    state_.answerMag = shown.magnitude;
+    state_.answerAngle = shown.degrees;
+    showSolution();
 }
 
 } // namespace quorvane

@@ -56,9 +56,8 @@ public:
     void showCompletionLines();
     // Cuts answerMag and answerAngle down to `decimals` places; the drawing keeps full values.
     void cutAnswers(int decimals);
-    // Grades `typed` against the answers as they are now, then cuts them down to
-    // `shownDecimals` places, as the answer table shows them.
-    Check grade(const TypedAnswer &typed, int shownDecimals);
+    // The problem as the graders take it.
+    TwoVectorGivens givens() const { return {state_.magA, state_.magB, state_.angleIndex1}; }
 
     // The parallelogram problem ready to reveal: set up, resultant and completion lines placed
     // but hidden, the answers cut to tenths.
@@ -77,6 +76,8 @@ public:
     // The solution is drawn: the final table, the resultant's angle from the 0 degree line and,
     // when asked for, the components of every vector.
     void showSolution();
+    // The same with the answers as a check shows them.
+    void showSolution(const Polar &shown);
 
     const AngleArc &blueArc() const { return blueArc_; }
     const AngleArc &resultantArc() const { return resultantArc_; }

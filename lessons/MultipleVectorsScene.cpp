@@ -255,6 +255,12 @@ Task MultipleVectorsScene::headToTail(double frameSeconds)
     co_await window_.pause(frameSeconds);
 }
 
+ThreeVectorGivens MultipleVectorsScene::givens() const
+{
+    const LessonState &state = window_.state();
+    return {state.magA, state.magB, state.magC, state.setAngleB, state.setTurnC};
+}
+
 double MultipleVectorsScene::computeResultant()
 {
     LessonState &state = window_.state();

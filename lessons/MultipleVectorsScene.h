@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Grading.h"
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/Run.h"
 #include "runtime/stage/AngleArc.h"
@@ -75,6 +76,8 @@ public:
     // 152 pauses of `frameSeconds`.
     Task headToTail(double frameSeconds);
 
+    // The problem as its grader takes it.
+    ThreeVectorGivens givens() const;
     // The resultant from ThreeVectorResultant: answerMag cut to tenths (as it is drawn and
     // shown); returns the direction cut to tenths, answerAngle keeping the uncut degrees.
     double computeResultant();

@@ -79,9 +79,8 @@ Task GeneralMethodTest::showSolution(TypedAnswer typed)
 
     scene_.placeResultant();
     scene_.resultant().show();
-    // Graded against the full answers; shown cut to hundredths.
-    const Check check = scene_.grade(typed, 2);
-    scene_.showSolution();
+    const Check check = GradeGeneralMethod(scene_.givens(), services_.angles, typed);
+    scene_.showSolution(check.shown);
     showFigures(check);
     offerNewProblem();
     review(check, AngleScene::origin);

@@ -112,16 +112,13 @@ Task MultipleVectorsTest::showSolution(TypedAnswer typed)
     offerNewProblem();
     co_await scene_.headToTail(0.1);
 
-    // Graded against the answer as it is shown, cut to tenths, and drawn at that direction.
-    const double shownAngle = scene_.computeResultant();
-    const Polar shown{state_.answerMag, shownAngle};
-    const Check check = GradeAtAnAngle(
-        shown, shown, state_.magA + state_.magB + state_.magC, 0,
-        {{state_.magB, state_.setAngleB}, {state_.magA, 0}, {state_.magC, state_.setTurnC}}, typed);
+    const Check check = GradeMultipleVectors(scene_.givens(), typed);
     showFigures(check);
-    scene_.drawResultant(shownAngle);
-    scene_.showAnswerTable(shownAngle);
-    scene_.keepForRecord(shownAngle);
+    // Drawn at the direction graded and shown, and kept for Record as shown.
+    state_.answerMag = check.shown.magnitude;
+    scene_.drawResultant(check.shown.degrees);
+    scene_.showAnswerTable(check.shown.degrees);
+    scene_.keepForRecord(check.shown.degrees);
     review(check, MultipleVectorsScene::origin);
 }
 

@@ -70,10 +70,9 @@ Task ParallelogramTest::showSolution(TypedAnswer typed)
     offerNewProblem();
     co_await reveal();
 
-    // Graded against the answers cut to tenths.
-    const Check check = scene_.grade(typed, 2);
+    const Check check = GradeParallelogram(scene_.givens(), services_.angles, typed);
     showFigures(check);
-    scene_.showSolution();
+    scene_.showSolution(check.shown);
     review(check, AngleScene::origin);
 }
 

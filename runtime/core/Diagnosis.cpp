@@ -106,6 +106,13 @@ QString figure(double value)
     return QString::number(rounded == 0 ? 0.0 : rounded, 'g', 12);
 }
 
+// How far off a figure is, in a feedback line: beyond the limit the results show errors to, it is
+// told as beyond it, as a typed figure may be as large as a double goes.
+QString offFigure(double off)
+{
+    return off > shownErrorLimit ? ErrorText(off) : figure(off);
+}
+
 QString offLine(Off off)
 {
     for (const auto &[which, text] : offLines) {
@@ -129,15 +136,14 @@ QString whatIsOff(const CheckFacts &facts)
     if (!magnitudeGradedRight(facts)) {
         const double error = facts.magnitudeError;
         const double off = std::abs(error);
-        lines.append(offLine(error >= 0 ? Off::Short : Off::Over)
-                         .arg(off > shownErrorLimit ? ErrorText(off) : figure(off)));
+        lines.append(offLine(error >= 0 ? Off::Short : Off::Over).arg(offFigure(off)));
     }
     if (wholeTurnsOff(facts)) {
         lines.append(wholeTurnsLine(facts));
     } else if (!directionGradedRight(facts)) {
         const double turn = facts.typedDirection - facts.answerDirection;
         lines.append(offLine(turn >= 0 ? Off::CounterClockwise : Off::Clockwise)
-                         .arg(figure(std::abs(turn))));
+                         .arg(offFigure(std::abs(turn))));
     }
     return lines.join(QLatin1Char(' '));
 }

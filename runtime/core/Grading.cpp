@@ -14,6 +14,36 @@ Check diagnosed(CheckFacts facts, const TypedAnswer &typed, Polar shown, std::ve
     return {facts, typed, shown, Diagnose(facts), FeedbackText(facts), std::move(givens)};
 }
 
+Polar cutDown(Polar answer, int decimals)
+{
+    return {CutDown(answer.magnitude, decimals), CutDown(answer.degrees, decimals)};
+}
+
+Polar twoVectorAnswer(const TwoVectorGivens &givens, const AngleTable &angles)
+{
+    LessonState state;
+    state.magA = givens.magA;
+    state.magB = givens.magB;
+    state.angleIndex1 = givens.angleIndex;
+    TwoVectorResultant(state, angles);
+    return {state.answerMag, state.answerAngle};
+}
+
+// Whatever the answer is graded against, the table shows it cut to hundredths.
+Check gradeTwoVectors(const TwoVectorGivens &givens, const AngleTable &angles, Polar graded,
+                      const TypedAnswer &typed)
+{
+    return GradeAtAnAngle(graded, cutDown(graded, 2), givens.magA + givens.magB,
+                          std::abs(givens.magA - givens.magB),
+                          {{givens.magA, angles(givens.angleIndex)}, {givens.magB, 0}}, typed);
+}
+
+// The prepared problems' directions are degrees turned into radians with 3.14.
+double roughRadians(double degrees)
+{
+    return degrees * 3.14 / 180;
+}
+
 } // namespace
 
 Check GradeSameDirection(double magA, double magB, const TypedAnswer &typed)
@@ -68,6 +98,34 @@ Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
     facts.magnitudeError = PercentError(graded.magnitude, facts.typedMagnitude);
     facts.directionError = PercentError(graded.degrees, facts.typedDirection);
     return diagnosed(facts, typed, shown, std::move(givens));
+}
+
+Check GradeParallelogram(const TwoVectorGivens &givens, const AngleTable &angles,
+                         const TypedAnswer &typed)
+{
+    return gradeTwoVectors(givens, angles, cutDown(twoVectorAnswer(givens, angles), 1), typed);
+}
+
+Check GradeGeneralMethod(const TwoVectorGivens &givens, const AngleTable &angles,
+                         const TypedAnswer &typed)
+{
+    return gradeTwoVectors(givens, angles, twoVectorAnswer(givens, angles), typed);
+}
+
+Check GradeMultipleVectors(const ThreeVectorGivens &givens, const TypedAnswer &typed)
+{
+    LessonState state;
+    state.magA = givens.magA;
+    state.magB = givens.magB;
+    state.magC = givens.magC;
+    state.angleB = roughRadians(givens.angleB);
+    state.angleC = roughRadians(givens.angleB + givens.turnC);
+    ThreeVectorResultant(state);
+    const Polar answer{std::floor(state.answerMag * 10) / 10,
+                       std::floor(state.answerAngle * 10) / 10};
+    return GradeAtAnAngle(
+        answer, answer, givens.magA + givens.magB + givens.magC, 0,
+        {{givens.magB, givens.angleB}, {givens.magA, 0}, {givens.magC, givens.turnC}}, typed);
 }
 
 void KeepGraded(const Check &check, LessonState &state)

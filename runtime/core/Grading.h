@@ -44,6 +44,36 @@ Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
                      double differenceOfMagnitudes, std::vector<Polar> givens,
                      const TypedAnswer &typed);
 
+// Two vectors at an angle, as the angle windows set them: green B along 0 degrees and blue A at
+// entry `angleIndex` of the angle table.
+struct TwoVectorGivens
+{
+    double magA = 0;
+    double magB = 0;
+    int angleIndex = 1;
+};
+
+// Three vectors as the multiple-vectors windows set them: green A along 0 degrees, blue B at
+// `angleB` degrees and yellow C turned `turnC` degrees on from B.
+struct ThreeVectorGivens
+{
+    double magA = 0;
+    double magB = 0;
+    double magC = 0;
+    double angleB = 0;
+    double turnC = 0;
+};
+
+// The answer by TwoVectorResultant, cut to tenths, graded as cut; shown cut to hundredths.
+Check GradeParallelogram(const TwoVectorGivens &givens, const AngleTable &angles,
+                         const TypedAnswer &typed);
+// The answer by TwoVectorResultant, graded in full; shown cut to hundredths.
+Check GradeGeneralMethod(const TwoVectorGivens &givens, const AngleTable &angles,
+                         const TypedAnswer &typed);
+// The answer by ThreeVectorResultant (directions turned into radians with 3.14), both figures
+// floored to tenths: graded and shown alike.
+Check GradeMultipleVectors(const ThreeVectorGivens &givens, const TypedAnswer &typed);
+
 // The window's own values follow the check: measuredMag, measuredAngle, magError, angleError.
 void KeepGraded(const Check &check, LessonState &state);
 

@@ -270,14 +270,33 @@ private slots:
         compareCheck(check, typed);
     }
 
-    // A typed figure as large as a double goes is still a number in the line.
-    void theLargestFigureStaysANumber()
+    // A direction beyond 1000 degrees off is told as beyond it, as a wild magnitude is, not as a
+    // figure with a power of ten; every nearer figure as it is.
+    void aWildDirectionIsToldAsBeyondTheLimit_data()
     {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("1e999") << "1e999"
+                               << "Your direction is > 1000° counter-clockwise of Red's.";
+        QTest::newRow("-1e999") << "-1e999"
+                                << "Your direction is > 1000° clockwise of Red's.";
+        QTest::newRow("past the limit") << "1045.5"
+                                        << "Your direction is > 1000° counter-clockwise of Red's.";
+        QTest::newRow("at the limit") << "1045"
+                                      << "Your direction is 1000° counter-clockwise of Red's.";
+        QTest::newRow("past the limit, clockwise")
+            << "-956"
+            << "Your direction is > 1000° clockwise of Red's.";
+        QTest::newRow("near") << "200"
+                              << "Your direction is 155° counter-clockwise of Red's.";
+    }
+    void aWildDirectionIsToldAsBeyondTheLimit()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, feedback);
         const Check check =
-            GradeAtAnAngle({8.4, 45}, {8.4, 45}, 12, 0, {{6, 0}, {6, 90}}, {"8.4", "1e999"});
-        QCOMPARE(
-            check.feedback,
-            QStringLiteral("Your direction is 1.79769313486e+308° counter-clockwise of Red's."));
+            GradeAtAnAngle({8.4, 45}, {8.4, 45}, 12, 0, {{6, 0}, {6, 90}}, {"8.4", direction});
+        QCOMPARE(check.feedback, feedback);
     }
 
     // A magnitude error beyond 1000 % is told as beyond it, as the results show it, not as a
