@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/MenuOwner.h"
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/MenuOwner.h"
+#include "runtime/program/ResultsLog.h"
 
 #include <QList>
 #include <QPointer>

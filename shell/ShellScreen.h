@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/Stage.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/canvas/Stage.h"
+#include "runtime/exercise/StageWindow.h"
 
 #include <QList>
 #include <QWidget>

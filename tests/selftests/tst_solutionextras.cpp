@@ -1,7 +1,7 @@
 #include "lessons/MultipleVectorsLesson.h"
+#include "runtime/canvas/AngleArc.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/VectorComponents.h"
-#include "runtime/stage/AngleArc.h"
 #include "selftests/GeneralMethodTest.h"
 #include "selftests/MultipleVectorsTest.h"
 #include "selftests/ParallelogramTest.h"

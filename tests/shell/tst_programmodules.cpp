@@ -1,5 +1,5 @@
 #include "results/ResultsStore.h"
-#include "runtime/stage/SoundModule.h"
+#include "runtime/program/SoundModule.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramModules.h"
 #include "support/ResultsFixture.h"
