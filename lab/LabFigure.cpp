@@ -1,6 +1,7 @@
 #include "lab/LabFigure.h"
 
 #include "runtime/canvas/Arrow.h"
+#include "runtime/core/Geometry.h"
 
 #include <array>
 #include <cmath>
@@ -39,12 +40,6 @@ double roundTo(double value, double step)
 
 } // namespace
 
-QString twoDecimals(double value)
-{
-    const double shown = std::round(value * 100) / 100;
-    return QString::number(shown == 0 ? 0.0 : shown, 'f', 2);
-}
-
 double normalDegrees(double degrees)
 {
     double turned = std::fmod(degrees, 360);
@@ -67,11 +62,7 @@ double snapDegrees(double degrees, bool free)
 
 QPointF labTip(QPointF tail, Polar value)
 {
-    const double radians = value.degrees * std::numbers::pi / 180;
-    // Level and upright vectors stay exactly so: cos 90 degrees is only rounding noise.
-    const auto clean = [](double part) { return std::abs(part) < 1e-9 ? 0.0 : part; };
-    const double length = twipsPerUnit * value.magnitude;
-    return tail + QPointF(clean(length * std::cos(radians)), clean(-length * std::sin(radians)));
+    return tail + StageOffset(twipsPerUnit * value.magnitude, ExactRadians(value.degrees));
 }
 
 Polar LabVector::drawn() const

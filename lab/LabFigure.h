@@ -35,8 +35,6 @@ struct LabVector
     QString name() const;
 };
 
-// The figures the lab shows, to two decimals: "-0.00" never appears.
-QString twoDecimals(double value);
 // A direction in degrees brought into (-180, 180], as the resultant's directions are.
 double normalDegrees(double degrees);
 // The head of a vector of `value` whose tail stands at `tail`: magnitude times 500 twips in the

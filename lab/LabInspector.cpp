@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/Stage.h"
 #include "runtime/canvas/StageLabel.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 
 #include <QAccessible>
@@ -102,11 +103,11 @@ void LabInspector::writeBoxes(const LabVector &vector)
     secondName_->setCaption(xy ? QStringLiteral("y") : QStringLiteral("Direction"));
     first_->setAccessibleName(QStringLiteral("%1 %2").arg(name, firstName_->caption()));
     second_->setAccessibleName(QStringLiteral("%1 %2").arg(name, secondName_->caption()));
-    const double radians = drawn.degrees * std::numbers::pi / 180;
+    const double radians = ExactRadians(drawn.degrees);
     const double a = xy ? drawn.magnitude * std::cos(radians) : drawn.magnitude;
     const double b = xy ? drawn.magnitude * std::sin(radians) : drawn.degrees;
-    first_->setText(twoDecimals(a));
-    second_->setText(twoDecimals(b));
+    first_->setText(TwoDecimals(a));
+    second_->setText(TwoDecimals(b));
     first_->setModified(false);
     second_->setModified(false);
 }

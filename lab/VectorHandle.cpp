@@ -1,6 +1,7 @@
 #include "lab/VectorHandle.h"
 
 #include "lab/LabFigure.h"
+#include "runtime/core/Geometry.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ VectorHandle::VectorHandle(int index, QWidget *parent) : QWidget(parent), index_
 QString VectorHandle::description(const QString &colourName, double magnitude, double degrees)
 {
     return QStringLiteral("%1 vector, magnitude %2, direction %3 degrees")
-        .arg(colourName, twoDecimals(magnitude), twoDecimals(degrees));
+        .arg(colourName, TwoDecimals(magnitude), TwoDecimals(degrees));
 }
 
 void VectorHandle::describe(const QString &colourName, double magnitude, double degrees)

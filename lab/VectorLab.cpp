@@ -4,6 +4,7 @@
 #include "lab/LabPointer.h"
 #include "lab/VectorHandle.h"
 #include "runtime/canvas/ValueScale.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/VectorComponents.h"
 #include "scenes/MultipleVectorsScene.h"
 
@@ -116,7 +117,7 @@ StageLine dottedSide(const QColor &colour)
 // An arrow at the lab's exact directions. One shorter than its head is the head alone.
 void drawArrow(Arrow &arrow, QPointF tail, Polar value)
 {
-    const double radians = value.degrees * std::numbers::pi / 180;
+    const double radians = ExactRadians(value.degrees);
     if (value.magnitude >= 0.5) {
         arrow.place(tail, value.magnitude, radians);
     } else {
@@ -130,7 +131,7 @@ void drawArrow(Arrow &arrow, QPointF tail, Polar value)
 // A figure of the table: a leading space when not negative, as every number is shown.
 QString tableFigure(double value)
 {
-    const QString text = twoDecimals(value);
+    const QString text = TwoDecimals(value);
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
 }
 
@@ -363,7 +364,7 @@ void VectorLab::typeValue(int index, Polar drawn)
     const LabVector &now = figure_.vectors().at(std::size_t(index));
     tell(
         QStringLiteral("%1 is now magnitude %2, direction %3 degrees.")
-            .arg(now.name(), twoDecimals(now.drawn().magnitude), twoDecimals(now.drawn().degrees)));
+            .arg(now.name(), TwoDecimals(now.drawn().magnitude), TwoDecimals(now.drawn().degrees)));
     moved(HintType);
 }
 
@@ -451,7 +452,7 @@ void VectorLab::startChallenge()
     tell(QStringLiteral("Challenge: with Green fixed, use %1 vectors to make the resultant "
                         "magnitude %2, direction %3 degrees.")
              .arg(round.vectors)
-             .arg(twoDecimals(round.target.magnitude), twoDecimals(round.target.degrees)));
+             .arg(TwoDecimals(round.target.magnitude), TwoDecimals(round.target.degrees)));
     hintsDone_.set(HintChallenge);
     showHint();
 }
@@ -595,8 +596,7 @@ void VectorLab::showComponents()
     for (const LabVector &vector : figure_.vectors()) {
         names.append(vector.name());
         const Polar drawn = vector.drawn();
-        const Components part =
-            ComponentsOf(drawn.magnitude, drawn.degrees * std::numbers::pi / 180);
+        const Components part = ComponentsOf(drawn.magnitude, ExactRadians(drawn.degrees));
         const int index = int(placed.size());
         parts.push_back(part);
         placed.push_back({shownTail(index), part, LabFigure::colourOf(index)});
@@ -689,7 +689,7 @@ void VectorLab::drawTarget()
     drawArrow(targetArrow_, figure_.origin(), target);
     // Beside the target's head, on the side away from its tail.
     const QPointF tip = labTip(figure_.origin(), target);
-    const double radians = target.degrees * std::numbers::pi / 180;
+    const double radians = ExactRadians(target.degrees);
     const QPointF corner =
         tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
                       std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
@@ -698,7 +698,7 @@ void VectorLab::drawTarget()
     const double y = std::clamp(corner.y(), area.top(), area.bottom() - targetLabelSize.height());
     stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
     targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
-                                 .arg(twoDecimals(target.magnitude), twoDecimals(target.degrees)));
+                                 .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees)));
     targetLabel_->show();
 }
 
@@ -712,7 +712,7 @@ void VectorLab::checkChallenge()
     figure_.setFixed(0, false);
     refresh();
     tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
-             .arg(twoDecimals(sum.magnitude), twoDecimals(sum.degrees))
+             .arg(TwoDecimals(sum.magnitude), TwoDecimals(sum.degrees))
              .arg(moves)
              .arg(moves == 1 ? QStringLiteral("move") : QStringLiteral("moves")));
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/ShapeRef.h"
 #include "runtime/canvas/ValueScale.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
 #include "runtime/core/VectorComponents.h"
@@ -28,13 +29,6 @@ const VectorTableLayout parallelogramTable{
 namespace {
 
 constexpr int slideFrames = 50;
-
-// These windows turn degrees into radians with 3.14, as TwoVectorResultant does, so the red
-// arrow and the drawn vectors agree to within a few twips.
-double radians(double degrees)
-{
-    return 3.14 * degrees / 180;
-}
 
 StageLine completionLine(const QColor &colour)
 {
@@ -118,7 +112,7 @@ void AngleScene::setUpProblem()
     theta_ = services_.angles(state_.angleIndex1);
     writeTable(QStringLiteral(" "), QStringLiteral(" "));
     b_.place(origin, state_.magB, 0);
-    a_.place(origin, state_.magA, radians(theta_));
+    a_.place(origin, state_.magA, GradedRadians(theta_));
     placeBlueArc();
 }
 
@@ -131,7 +125,7 @@ void AngleScene::placeResultant()
         resultant_.head().setEnds(origin, origin);
         return;
     }
-    resultant_.place(origin, state_.answerMag, radians(state_.answerAngle));
+    resultant_.place(origin, state_.answerMag, GradedRadians(state_.answerAngle));
 }
 
 void AngleScene::placeCompletionLines()

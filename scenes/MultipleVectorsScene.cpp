@@ -3,6 +3,7 @@
 #include "runtime/canvas/LineMoves.h"
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/DataFileError.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
 #include "runtime/core/VectorComponents.h"
@@ -17,17 +18,10 @@ namespace quorvane {
 
 namespace {
 
-// The directions of a prepared problem are degrees turned into radians with 3.14, for the
-// drawing and the arithmetic alike: the figures students are graded against depend on it.
-double radiansOf(double degrees)
-{
-    return degrees * 3.14 / 180;
-}
-
 // `length` twips from `from` in the direction `radians` above +x (y grows downwards).
 QPointF towards(QPointF from, double length, double radians)
 {
-    return from + QPointF(length * std::cos(radians), -length * std::sin(radians));
+    return from + StageOffset(length, radians);
 }
 
 constexpr double guideLength = 1000;
@@ -179,8 +173,8 @@ void MultipleVectorsScene::placeConstruction(bool withResultantHead)
     state.magA = state.setMagA;
     state.magB = state.setMagB;
     state.magC = state.setMagC;
-    state.angleB = radiansOf(state.setAngleB);
-    state.angleC = radiansOf(state.setAngleB + state.setTurnC);
+    state.angleB = GradedRadians(state.setAngleB);
+    state.angleC = GradedRadians(state.setAngleB + state.setTurnC);
 
     hideAll();
     a_.place(origin, state.magA, 0);
@@ -267,7 +261,7 @@ void MultipleVectorsScene::drawResultant(double degrees)
 {
     LessonState &state = window_.state();
     state.answerAngle = degrees;
-    resultant_.place(origin, state.answerMag, radiansOf(degrees));
+    resultant_.place(origin, state.answerMag, GradedRadians(degrees));
     resultant_.show();
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/canvas/AngleArc.h"
 
 #include "runtime/canvas/TextPlacement.h"
+#include "runtime/core/Geometry.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -47,8 +48,7 @@ bool shareDirections(const ArcShape &arc, const ArcSpan &other)
 
 QPointF around(QPointF centre, double radius, double degrees)
 {
-    const double radians = degrees * std::numbers::pi / 180;
-    return centre + QPointF(radius * std::cos(radians), -radius * std::sin(radians));
+    return centre + StageOffset(radius, ExactRadians(degrees));
 }
 
 // A label must read on the stage's light faces: a light colour is written darker.

@@ -1,27 +1,19 @@
 #include "runtime/canvas/Arrow.h"
 
+#include "runtime/core/Geometry.h"
+
 #include <cmath>
 
 namespace quorvane {
 
-namespace {
-QPointF along(double length, double radians)
-{
-    // y grows downwards on the stage, so "up" is a negative y offset. Components that are only
-    // rounding noise (cos 90 degrees) are dropped so vertical and horizontal arrows stay straight.
-    const auto clean = [](double value) { return std::abs(value) < 1e-9 ? 0.0 : value; };
-    return {clean(length * std::cos(radians)), clean(-length * std::sin(radians))};
-}
-} // namespace
-
 QPointF shaftEnd(QPointF tail, double magnitude, double radians)
 {
-    return tail + along(twipsPerUnit * (magnitude - 0.5), radians);
+    return tail + StageOffset(twipsPerUnit * (magnitude - 0.5), radians);
 }
 
 QPointF arrowTip(QPointF tail, double magnitude, double radians)
 {
-    return shaftEnd(tail, magnitude, radians) + along(headLength, radians);
+    return shaftEnd(tail, magnitude, radians) + StageOffset(headLength, radians);
 }
 
 void Arrow::place(QPointF tail, double magnitude, double radians)
@@ -42,7 +34,7 @@ void Arrow::setShaft(QPointF from, QPointF to)
 void Arrow::placeHead()
 {
     const QPointF end = shaft_.p2();
-    head_.setEnds(end, end + along(headLength, radians_));
+    head_.setEnds(end, end + StageOffset(headLength, radians_));
 }
 
 void Arrow::moveBy(double dx, double dy)

@@ -1,5 +1,7 @@
 #include "runtime/canvas/ComponentTable.h"
 
+#include "runtime/core/Geometry.h"
+
 #include <algorithm>
 
 namespace quorvane {
@@ -55,8 +57,8 @@ void ComponentTable::show(const ComponentSet &exact, Rows rows)
         const Components &row =
             resultant ? components.resultant : components.vectors[std::size_t(index)];
         const QString &name = resultant ? names_.last() : names_[index];
-        const QString x = ComponentText(row.x);
-        const QString y = ComponentText(row.y);
+        const QString x = TwoDecimals(row.x);
+        const QString y = TwoDecimals(row.y);
         rowNames.append(name);
         xs.append(x);
         ys.append(y);

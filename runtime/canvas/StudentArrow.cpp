@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/Arrow.h"
 #include "runtime/canvas/TextPlacement.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 
 #include <QWidget>
@@ -28,8 +29,7 @@ const FontSpec labelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 
 QPointF along(double degrees, double length)
 {
-    const double radians = degrees * std::numbers::pi / 180;
-    return {length * std::cos(radians), -length * std::sin(radians)};
+    return StageOffset(length, ExactRadians(degrees));
 }
 
 // How far along tail -> tip the arrow may go and stay on the stage (1 when all of it does).

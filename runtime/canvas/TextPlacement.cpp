@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/Stage.h"
 #include "runtime/canvas/StageText.h"
+#include "runtime/core/Geometry.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -26,8 +27,7 @@ constexpr double scanReach = 12000; // twips from the anchor: the whole stage
 
 QPointF along(double degrees, double length)
 {
-    const double radians = degrees * std::numbers::pi / 180;
-    return {length * std::cos(radians), -length * std::sin(radians)};
+    return StageOffset(length, ExactRadians(degrees));
 }
 
 // The marks a text must keep clear of, in the stage's pixels.

@@ -4,6 +4,7 @@
 #include "lab/VectorLab.h"
 #include "lessons/MultipleVectorsLesson.h"
 #include "runtime/core/AngleTable.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/RandomSource.h"
 #include "runtime/program/WindowLook.h"
 #include "shell/DirectionsScreen.h"
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(lab.window->figure().tip(0), labTip(VectorLab::origin, value));
         QCOMPARE(lab.window->arrow(0).head().p1() == lab.window->arrow(0).head().p2(),
                  magnitude == 0);
-        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + twoDecimals(value.magnitude));
+        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + TwoDecimals(value.magnitude));
         QVERIFY(lab.window->handle(0)->hasFocus());
     }
 
@@ -597,8 +598,8 @@ private slots:
         RepaintedRegion painted;
         stage.findChild<QWidget *>("overlay")->installEventFilter(&painted);
         auto &inspector = lab.window->inspector();
-        inspector.firstBox()->setText(twoDecimals(lab.value(1).magnitude));
-        inspector.secondBox()->setText(twoDecimals(lab.value(1).degrees));
+        inspector.firstBox()->setText(TwoDecimals(lab.value(1).magnitude));
+        inspector.secondBox()->setText(TwoDecimals(lab.value(1).degrees));
         QTest::qWait(50);
         painted.region = QRegion();
         QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
@@ -674,8 +675,8 @@ private slots:
         for (std::size_t row = 0; row < values.size(); ++row) {
             QCOMPARE(lab.value(int(row)).degrees, values[row].degrees);
             const double radians = values[row].degrees * std::numbers::pi / 180;
-            QCOMPARE(xs[qsizetype(row)], ComponentText(values[row].magnitude * std::cos(radians)));
-            QCOMPARE(ys[qsizetype(row)], ComponentText(values[row].magnitude * std::sin(radians)));
+            QCOMPARE(xs[qsizetype(row)], TwoDecimals(values[row].magnitude * std::cos(radians)));
+            QCOMPARE(ys[qsizetype(row)], TwoDecimals(values[row].magnitude * std::sin(radians)));
         }
         const double x = xs.last().toDouble();
         const double y = ys.last().toDouble();
@@ -819,7 +820,7 @@ private slots:
             QCOMPARE(lab.window->targetArrow().shaft().style(), Qt::DotLine);
             QVERIFY(lab.control<StageLabel>("lblTarget")
                         ->caption()
-                        .contains(twoDecimals(target->magnitude)));
+                        .contains(TwoDecimals(target->magnitude)));
 
             // Green will not move: neither its head nor its sign.
             const Polar green = lab.value(0);
@@ -1003,8 +1004,8 @@ private slots:
             a.magnitude * std::cos(rad(a.degrees)) - b.magnitude * std::cos(rad(b.degrees));
         const double y =
             a.magnitude * std::sin(rad(a.degrees)) - b.magnitude * std::sin(rad(b.degrees));
-        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + twoDecimals(std::hypot(x, y)));
-        const QString direction = twoDecimals(std::atan2(y, x) * 180 / std::numbers::pi);
+        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + TwoDecimals(std::hypot(x, y)));
+        const QString direction = TwoDecimals(std::atan2(y, x) * 180 / std::numbers::pi);
         QCOMPARE(lab.redRow("Label4").trimmed(), direction);
         // The table names it with its sign and shows it as drawn.
         const QStringList names = lab.control<StageLabel>("Label2")->caption().split("\r\n");
@@ -1098,8 +1099,8 @@ private slots:
             QCOMPARE(inspector.firstBox()->text(), first); // left for the student to mend
             return;
         }
-        QCOMPARE(twoDecimals(lab.value(1).magnitude), twoDecimals(magnitude));
-        QCOMPARE(twoDecimals(lab.value(1).degrees), twoDecimals(degrees));
+        QCOMPARE(TwoDecimals(lab.value(1).magnitude), TwoDecimals(magnitude));
+        QCOMPARE(TwoDecimals(lab.value(1).degrees), TwoDecimals(degrees));
         QCOMPARE(lab.tail(1), lab.window->figure().tip(0));
         QVERIFY(report->caption().startsWith("Blue is now magnitude"));
         // Dragging updates the boxes.
