@@ -4,12 +4,12 @@
 // how much of the stage's drawing each frame repaints, since a drag should redraw only what
 // changed. Not
 // part of the test suite; run build/<dir>/bench/drag_bench (QT_QPA_PLATFORM=offscreen is fine).
-#include "lessons/LabFigure.h"
-#include "lessons/LabPointer.h"
-#include "lessons/VectorLab.h"
+#include "lab/LabFigure.h"
+#include "lab/LabPointer.h"
+#include "lab/VectorLab.h"
 #include "runtime/core/Clock.h"
-#include "runtime/stage/Services.h"
-#include "runtime/stage/WindowLook.h"
+#include "runtime/program/Services.h"
+#include "runtime/program/WindowLook.h"
 #include "support/TestDoubles.h"
 
 #include <QApplication>

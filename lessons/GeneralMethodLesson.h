@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/AngleScene.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "scenes/AngleScene.h"
 
 namespace quorvane {
 

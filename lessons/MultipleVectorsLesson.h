@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/MultipleVectorsScene.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "scenes/MultipleVectorsScene.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "lessons/NumberLineLesson.h"
 
+#include "runtime/canvas/DrawingSurface.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
-#include "runtime/stage/DrawingSurface.h"
 
 #include <QPushButton>
 #include <algorithm>

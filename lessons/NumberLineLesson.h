@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/NumberLine.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/canvas/NumberLine.h"
+#include "runtime/exercise/StageWindow.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/OppositeDirectionScene.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "scenes/OppositeDirectionScene.h"
 
 namespace quorvane {
 

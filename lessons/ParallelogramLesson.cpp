@@ -6,20 +6,6 @@
 
 namespace quorvane {
 
-const VectorTableLayout parallelogramTable{
-    {QStringLiteral("Label5"), {120, 3600, 4335, 2175}},
-    colours::cyan,
-    {QStringLiteral("Shape1"), {240, 3720, 4095, 1815}},
-    {QStringLiteral("Label2"), {360, 3840, 1335, 1815}},
-    {QStringLiteral("Label3"), {1800, 3840, 1095, 1815}},
-    {QStringLiteral("Label4"), {3120, 3840, 1095, 1815}},
-    colours::cyan,
-    {{QStringLiteral("Line3"), 9, {240, 4320}, {4320, 4320}, colours::darkGrey},
-     {QStringLiteral("Line3"), 10, {240, 4680}, {4320, 4680}, colours::darkGrey},
-     {QStringLiteral("Line3"), 11, {240, 5040}, {4320, 5040}, colours::darkGrey},
-     {QStringLiteral("Line3"), 12, {1440, 3720}, {1440, 5520}, colours::black},
-     {QStringLiteral("Line3"), 13, {2760, 3720}, {2760, 5520}, colours::darkGrey}}};
-
 ParallelogramLesson::ParallelogramLesson(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector1"), QStringLiteral("Vectors at An Angle"),
                   {11880, 7785}, parent),

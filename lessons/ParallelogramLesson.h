@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/AngleScene.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "scenes/AngleScene.h"
 
 namespace quorvane {
 
@@ -23,8 +23,5 @@ private:
 
     AngleScene scene_;
 };
-
-// Where the parallelogram lesson and its self test put their vector table.
-extern const VectorTableLayout parallelogramTable;
 
 } // namespace quorvane

@@ -1,8 +1,8 @@
 #include "lessons/VectorPositionsLesson.h"
 
+#include "runtime/canvas/LineMoves.h"
+#include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Picks.h"
-#include "runtime/stage/LineMoves.h"
-#include "runtime/stage/ValueScale.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "results/ExportFileDialog.h"
 
-#include "runtime/stage/Messages.h"
+#include "runtime/program/Messages.h"
 
 #include <QDir>
 #include <QLineEdit>

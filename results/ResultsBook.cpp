@@ -1,7 +1,7 @@
 #include "results/ResultsBook.h"
 
 #include "results/ResultsWindow.h"
-#include "runtime/stage/Messages.h"
+#include "runtime/program/Messages.h"
 
 namespace quorvane {
 

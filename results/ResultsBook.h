@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/ResultsStore.h"
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/ResultsLog.h"
 
 #include <QObject>
 #include <QPointer>

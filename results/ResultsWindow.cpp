@@ -7,7 +7,7 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsTrend.h"
-#include "runtime/stage/Messages.h"
+#include "runtime/program/Messages.h"
 
 #include <QAbstractTableModel>
 #include <QDir>

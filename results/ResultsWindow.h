@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/ChildWindow.h"
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/ChildWindow.h"
+#include "runtime/program/ResultsLog.h"
 
 #include <QPointer>
 #include <functional>

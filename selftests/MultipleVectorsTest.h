@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/MultipleVectorsScene.h"
-#include "runtime/stage/SelfTestWindow.h"
+#include "runtime/exercise/SelfTestWindow.h"
+#include "scenes/MultipleVectorsScene.h"
 
 #include <vector>
 

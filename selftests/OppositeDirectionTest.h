@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/OppositeDirectionScene.h"
-#include "runtime/stage/SelfTestWindow.h"
+#include "runtime/exercise/SelfTestWindow.h"
+#include "scenes/OppositeDirectionScene.h"
 
 namespace quorvane {
 

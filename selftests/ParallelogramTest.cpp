@@ -1,6 +1,5 @@
 #include "selftests/ParallelogramTest.h"
 
-#include "lessons/ParallelogramLesson.h"
 #include "runtime/core/NumberRules.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessons/AngleScene.h"
-#include "runtime/stage/SelfTestWindow.h"
+#include "runtime/exercise/SelfTestWindow.h"
+#include "scenes/AngleScene.h"
 
 class QPushButton;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lessons/SameDirectionScene.h"
-#include "runtime/stage/SelfTestWindow.h"
-#include "runtime/stage/Tables.h"
+#include "runtime/canvas/Tables.h"
+#include "runtime/exercise/SelfTestWindow.h"
+#include "scenes/SameDirectionScene.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #include "shell/AboutBox.h"
 
-#include "runtime/stage/Messages.h"
+#include "runtime/program/Messages.h"
 #include "shell/Artwork.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SystemInformation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/ResultsLog.h"
 
 #include <QString>
 #include <vector>

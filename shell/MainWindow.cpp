@@ -1,8 +1,8 @@
 #include "shell/MainWindow.h"
 
 #include "runtime/core/DataFileError.h"
-#include "runtime/stage/Messages.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "runtime/program/Messages.h"
 #include "shell/Artwork.h"
 #include "shell/ChildFrame.h"
 #include "shell/FirstControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/stage/Services.h"
+#include "runtime/program/Services.h"
 #include "shell/SystemInformation.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "shell/Program.h"
 
-#include "runtime/stage/WindowLook.h"
+#include "runtime/program/WindowLook.h"
 #include "shell/Artwork.h"
 #include "shell/ProgramInfo.h"
 

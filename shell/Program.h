@@ -3,7 +3,7 @@
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
-#include "runtime/stage/Services.h"
+#include "runtime/program/Services.h"
 #include "shell/ProgramModules.h"
 #include "shell/StartUp.h"
 

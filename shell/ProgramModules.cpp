@@ -1,7 +1,7 @@
 #include "shell/ProgramModules.h"
 
-#include "runtime/stage/Messages.h"
-#include "runtime/stage/SoundModule.h"
+#include "runtime/program/Messages.h"
+#include "runtime/program/SoundModule.h"
 
 #include <QDir>
 #include <QFileInfo>

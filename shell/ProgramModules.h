@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/Narration.h"
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/Narration.h"
+#include "runtime/program/ResultsLog.h"
 
 #include <QPluginLoader>
 #include <QString>

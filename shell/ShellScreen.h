@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/ChildWindow.h"
-#include "runtime/stage/Stage.h"
+#include "runtime/canvas/Stage.h"
+#include "runtime/program/ChildWindow.h"
 
 namespace quorvane {
 

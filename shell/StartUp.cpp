@@ -2,7 +2,7 @@
 
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/DataFileError.h"
-#include "runtime/stage/Messages.h"
+#include "runtime/program/Messages.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramInfo.h"
 #include "shell/TermsFiles.h"

@@ -1,6 +1,6 @@
 #include "shell/TermsWindow.h"
 
-#include "runtime/stage/Stage.h"
+#include "runtime/canvas/Stage.h"
 #include "shell/Artwork.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "shell/WebLink.h"
 
-#include "runtime/stage/Stage.h"
+#include "runtime/canvas/Stage.h"
 #include "shell/ProgramInfo.h"
 
 #include <QDesktopServices>

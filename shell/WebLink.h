@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/stage/Twips.h"
+#include "runtime/canvas/Twips.h"
 
 #include <QLabel>
 #include <QPointF>

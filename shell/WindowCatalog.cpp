@@ -1,5 +1,6 @@
 #include "shell/WindowCatalog.h"
 
+#include "lab/VectorLab.h"
 #include "lessons/DefinitionsLesson.h"
 #include "lessons/GeneralMethodLesson.h"
 #include "lessons/MultipleVectorsLesson.h"
@@ -7,9 +8,8 @@
 #include "lessons/OppositeDirectionLesson.h"
 #include "lessons/ParallelogramLesson.h"
 #include "lessons/SameDirectionLesson.h"
-#include "lessons/VectorLab.h"
 #include "lessons/VectorPositionsLesson.h"
-#include "runtime/stage/ResultsLog.h"
+#include "runtime/program/ResultsLog.h"
 #include "selftests/GeneralMethodTest.h"
 #include "selftests/MultipleVectorsTest.h"
 #include "selftests/OppositeDirectionTest.h"

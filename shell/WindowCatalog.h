@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/ChildWindow.h"
-#include "runtime/stage/Services.h"
+#include "runtime/program/ChildWindow.h"
+#include "runtime/program/Services.h"
 #include "shell/ChildFrame.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 // The sound module: the one place the program reaches Qt Multimedia from.
-#include "runtime/stage/SoundModule.h"
+#include "runtime/program/SoundModule.h"
 #include "sound/SoundEffectPlayer.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/stage/Narration.h"
+#include "runtime/program/Narration.h"
 
 #include <memory>
 

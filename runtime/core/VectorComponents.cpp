@@ -1,5 +1,7 @@
 #include "runtime/core/VectorComponents.h"
 
+#include "runtime/core/Geometry.h"
+
 #include <cmath>
 
 namespace quorvane {
@@ -24,7 +26,7 @@ ComponentSet TwoVectorComponents(double magA, double magB, double thetaDegrees)
     // TwoVectorResultant works with the angle between Green and Blue's reverse, 3.14 * (180 -
     // theta) / 180: Blue's parts follow from it (x = -A cos, y = A sin) so that the resultant's
     // length is exactly the answer's, sqrt(A^2 + B^2 - 2AB cos).
-    const double between = 3.14 * (180 - thetaDegrees) / 180;
+    const double between = GradedRadians(180 - thetaDegrees);
     const Components blue{-magA * std::cos(between), magA * std::sin(between)};
     return SumOf({blue, {magB, 0}});
 }
@@ -41,12 +43,6 @@ ComponentSet AsShown(const ComponentSet &components)
     for (const Components &part : components.vectors)
         shown.push_back({std::round(part.x * 100) / 100, std::round(part.y * 100) / 100});
     return SumOf(std::move(shown));
-}
-
-QString ComponentText(double value)
-{
-    const double rounded = std::round(value * 100) / 100;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
 }
 
 } // namespace quorvane

@@ -37,7 +37,4 @@ ComponentSet ThreeVectorComponents(double magA, double magB, double angleB, doub
 // resultant's the sum of those, so that every column adds up to its last row.
 ComponentSet AsShown(const ComponentSet &components);
 
-// A component as the components table shows it: two decimals, and never "-0.00".
-QString ComponentText(double value);
-
 } // namespace quorvane

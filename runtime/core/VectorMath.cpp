@@ -1,5 +1,7 @@
 #include "runtime/core/VectorMath.h"
 
+#include "runtime/core/Geometry.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -10,7 +12,6 @@ namespace {
 
 // The constants the shown answers were always computed with; changing either changes the
 // digits a student is graded against.
-constexpr double roughPi = 3.14;            // degrees to radians
 constexpr double longPi = 3.14159265358979; // radians to degrees
 
 // An arcsine only knows the right half-plane; a resultant pointing left gets its true
@@ -38,7 +39,7 @@ double arcSineDegrees(double ratio)
 void TwoVectorResultant(LessonState &state, const AngleTable &angles)
 {
     const double theta = angles(state.angleIndex1);
-    state.angleB = roughPi * (180 - theta) / 180;
+    state.angleB = GradedRadians(180 - theta);
     const double squared = state.magA * state.magA + state.magB * state.magB -
                            std::cos(state.angleB) * 2 * state.magA * state.magB;
     // Equal and opposite vectors cancel; rounding can leave the square a hair below zero.
@@ -53,7 +54,7 @@ void TwoVectorResultant(LessonState &state, const AngleTable &angles)
     ArcSine(state);
     // Which side the sum points to is decided with the exact π: with 3.14 a vertical sum such
     // as 2 at 120° plus 1 would tip over to the left.
-    if (state.magB + state.magA * std::cos(theta * std::numbers::pi / 180) < 0)
+    if (state.magB + state.magA * std::cos(ExactRadians(theta)) < 0)
         state.answerAngle = leftHalfPlane(state.answerAngle);
     state.answerMag = state.resultant;
 }
@@ -83,7 +84,7 @@ Polar SumOf(std::span<const Polar> vectors)
     double x = 0;
     double y = 0;
     for (const Polar &vector : vectors) {
-        const double radians = vector.degrees * std::numbers::pi / 180;
+        const double radians = ExactRadians(vector.degrees);
         x += vector.magnitude * std::cos(radians);
         y += vector.magnitude * std::sin(radians);
     }

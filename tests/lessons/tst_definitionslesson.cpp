@@ -1,5 +1,5 @@
 #include "lessons/DefinitionsLesson.h"
-#include "runtime/stage/WindowLook.h"
+#include "runtime/program/WindowLook.h"
 #include "support/WindowDriver.h"
 
 #include <QImage>

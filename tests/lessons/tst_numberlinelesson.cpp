@@ -1,5 +1,5 @@
 #include "lessons/NumberLineLesson.h"
-#include "runtime/stage/DrawingSurface.h"
+#include "runtime/canvas/DrawingSurface.h"
 #include "support/WindowDriver.h"
 
 #include <QImage>

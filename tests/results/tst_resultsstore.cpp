@@ -1,5 +1,5 @@
 #include "results/ResultsCsv.h"
-#include "runtime/stage/StageLabel.h"
+#include "runtime/canvas/StageLabel.h"
 #include "support/FileSizeLimit.h"
 #include "support/ResultsFixture.h"
 

@@ -1,7 +1,7 @@
+#include "runtime/canvas/FeedbackLine.h"
+#include "runtime/canvas/ShapeRef.h"
+#include "runtime/canvas/Tables.h"
 #include "runtime/core/Diagnosis.h"
-#include "runtime/stage/FeedbackLine.h"
-#include "runtime/stage/ShapeRef.h"
-#include "runtime/stage/Tables.h"
 #include "support/ProgramDriver.h"
 #include "support/StageLook.h"
 

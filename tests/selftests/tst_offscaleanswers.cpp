@@ -1,7 +1,7 @@
 // Answers far beyond the stage, typed into each self test: graded as typed, and drawn cut at the
 // stage's edge with a mark that says so.
-#include "runtime/stage/StageWindow.h"
-#include "runtime/stage/StudentArrow.h"
+#include "runtime/canvas/StudentArrow.h"
+#include "runtime/exercise/StageWindow.h"
 #include "shell/WindowCatalog.h"
 #include "support/TestServices.h"
 

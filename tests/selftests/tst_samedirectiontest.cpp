@@ -1,5 +1,5 @@
-#include "runtime/stage/StageText.h"
-#include "runtime/stage/StageTextBox.h"
+#include "runtime/canvas/StageText.h"
+#include "runtime/canvas/StageTextBox.h"
 #include "selftests/SameDirectionTest.h"
 #include "support/WindowDriver.h"
 

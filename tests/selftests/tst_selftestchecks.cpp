@@ -1,7 +1,7 @@
+#include "runtime/canvas/StageLabel.h"
+#include "runtime/canvas/Tables.h"
 #include "runtime/core/NumberRules.h"
-#include "runtime/stage/ResultsLog.h"
-#include "runtime/stage/StageLabel.h"
-#include "runtime/stage/Tables.h"
+#include "runtime/program/ResultsLog.h"
 #include "support/ResultsFixture.h"
 
 #include <QPushButton>

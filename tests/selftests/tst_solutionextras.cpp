@@ -1,7 +1,8 @@
 #include "lessons/MultipleVectorsLesson.h"
+#include "runtime/canvas/AngleArc.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/VectorComponents.h"
-#include "runtime/stage/AngleArc.h"
 #include "selftests/GeneralMethodTest.h"
 #include "selftests/MultipleVectorsTest.h"
 #include "selftests/ParallelogramTest.h"
@@ -227,13 +228,13 @@ private slots:
         const ComponentSet shown = AsShown(parts);
         const QString xs = test.window->findChild<StageLabel *>("ComponentsX")->caption();
         QCOMPARE(xs, QStringLiteral("x\r\n%1\r\n%2\r\n%3")
-                         .arg(ComponentText(parts.vectors[0].x), ComponentText(3),
-                              ComponentText(shown.resultant.x)));
+                         .arg(TwoDecimals(parts.vectors[0].x), TwoDecimals(3),
+                              TwoDecimals(shown.resultant.x)));
         // Blue's x and y, Green's x (its y is nothing), the resultant's x and y.
         QCOMPARE(shownLines(stage, QStringLiteral("ComponentLine")), 5);
         QVERIFY(table->accessibleDescription().contains(
             QStringLiteral("Red: x %1, y %2")
-                .arg(ComponentText(shown.resultant.x), ComponentText(shown.resultant.y))));
+                .arg(TwoDecimals(shown.resultant.x), TwoDecimals(shown.resultant.y))));
         // The resultant's parts give the answer shown.
         QCOMPARE(CutDown(std::hypot(parts.resultant.x, parts.resultant.y), 1),
                  TextValue(test.box(3)->text()));

@@ -1,4 +1,4 @@
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
 #include "shell/StartUp.h"
 #include "shell/WindowCatalog.h"
 #include "support/AngleDriver.h"

@@ -1,4 +1,4 @@
-#include "runtime/stage/StageLabel.h"
+#include "runtime/canvas/StageLabel.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SystemInformation.h"

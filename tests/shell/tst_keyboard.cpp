@@ -1,7 +1,7 @@
 // The program used as a keyboard user would: every key goes to the main window's own window, the
 // way a window system delivers it, and reaches the menu bar, an open menu or the focused control
 // from there. Nothing is clicked and no handler is called directly.
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
 #include "shell/ProgramInfo.h"
 #include "support/ProgramDriver.h"
 #include "support/ResultsFixture.h"

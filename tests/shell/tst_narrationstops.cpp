@@ -1,5 +1,5 @@
-#include "runtime/stage/Narration.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
+#include "runtime/program/Narration.h"
 #include "shell/MainMenu.h"
 #include "shell/WindowCatalog.h"
 #include "support/ProgramDriver.h"

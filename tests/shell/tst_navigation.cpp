@@ -1,5 +1,5 @@
-#include "runtime/stage/Stage.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/canvas/Stage.h"
+#include "runtime/exercise/StageWindow.h"
 #include "shell/Artwork.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowCatalog.h"

@@ -1,6 +1,6 @@
 #include "results/ResultsStore.h"
-#include "runtime/stage/ChildWindow.h"
-#include "runtime/stage/SoundModule.h"
+#include "runtime/program/ChildWindow.h"
+#include "runtime/program/SoundModule.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramModules.h"
 #include "support/ResultsFixture.h"

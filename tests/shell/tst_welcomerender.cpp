@@ -1,4 +1,4 @@
-#include "runtime/stage/Twips.h"
+#include "runtime/canvas/Twips.h"
 #include "shell/WelcomeScreen.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessons/AngleScene.h"
+#include "scenes/AngleScene.h"
 #include "support/WindowDriver.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/StageLabel.h"
-#include "runtime/stage/WindowLook.h"
+#include "runtime/canvas/StageLabel.h"
+#include "runtime/program/WindowLook.h"
 #include "shell/MainWindow.h"
 #include "support/TestServices.h"
 

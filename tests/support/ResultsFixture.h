@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/ResultsBook.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
 #include "shell/WindowCatalog.h"
 #include "support/TestServices.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/stage/StageWindow.h"
+#include "runtime/exercise/StageWindow.h"
 #include "support/ProgramDriver.h"
 
 #include <QImage>

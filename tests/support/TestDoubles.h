@@ -2,7 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
-#include "runtime/stage/Narration.h"
+#include "runtime/program/Narration.h"
 
 #include <QString>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
-#include "runtime/stage/Narration.h"
-#include "runtime/stage/Services.h"
+#include "runtime/program/Narration.h"
+#include "runtime/program/Services.h"
 #include "support/TestDoubles.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/stage/StageAccessible.h"
-#include "runtime/stage/StageWindow.h"
+#include "runtime/canvas/StageAccessible.h"
+#include "runtime/exercise/StageWindow.h"
 #include "support/TestServices.h"
 
 #include <QLineEdit>

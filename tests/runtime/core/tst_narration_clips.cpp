@@ -33,7 +33,8 @@ QMap<QString, double> shortestWaits()
     static const QRegularExpression call(QStringLiteral(
         "PlayClip\\(\\s*QStringLiteral\\(\"([^\"]+)\\.wav\"\\)\\s*,\\s*([0-9.]+)\\s*\\)"));
     QMap<QString, double> waits;
-    for (const char *folder : {"lessons", "selftests", "shell", "runtime/stage"}) {
+    for (const char *folder :
+         {"lessons", "selftests", "shell", "scenes", "lab", "runtime/exercise"}) {
         QDirIterator sources(sourceDir + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp")},
                              QDir::Files);
         while (sources.hasNext()) {

@@ -1,3 +1,4 @@
+#include "runtime/core/Geometry.h"
 #include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
 
@@ -146,9 +147,9 @@ private slots:
         QFETCH(double, yellowX);
         QFETCH(QString, redX);
         const ComponentSet shown = AsShown(SumOf({{blueX, 1.006}, {greenX, 0}, {yellowX, 2.004}}));
-        QCOMPARE(ComponentText(shown.vectors[0].x), ComponentText(blueX));
-        QCOMPARE(ComponentText(shown.resultant.x), redX);
-        QCOMPARE(ComponentText(shown.resultant.y), QStringLiteral("3.01"));
+        QCOMPARE(TwoDecimals(shown.vectors[0].x), TwoDecimals(blueX));
+        QCOMPARE(TwoDecimals(shown.resultant.x), redX);
+        QCOMPARE(TwoDecimals(shown.resultant.y), QStringLiteral("3.01"));
     }
 
     // Over prepared-looking problems: every column of the shown table adds up to its last row.
@@ -164,11 +165,11 @@ private slots:
             double x = 0;
             double y = 0;
             for (const Components &row : shown.vectors) {
-                x += ComponentText(row.x).toDouble();
-                y += ComponentText(row.y).toDouble();
+                x += TwoDecimals(row.x).toDouble();
+                y += TwoDecimals(row.y).toDouble();
             }
-            QCOMPARE(ComponentText(x), ComponentText(shown.resultant.x));
-            QCOMPARE(ComponentText(y), ComponentText(shown.resultant.y));
+            QCOMPARE(TwoDecimals(x), TwoDecimals(shown.resultant.x));
+            QCOMPARE(TwoDecimals(y), TwoDecimals(shown.resultant.y));
         }
     }
 
@@ -187,7 +188,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(ComponentText(value), text);
+        QCOMPARE(TwoDecimals(value), text);
     }
 };
 

@@ -1,0 +1,25 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source of ROOM includes a project header from a folder outside ROOM and MAY_USE.
+# Project headers are included by their path from the project's root; Qt's and the standard
+# library's are not, and are left alone.
+set(folders runtime/core runtime/canvas runtime/program runtime/exercise scenes lessons lab
+            selftests results sound shell)
+set(allowed ${ROOM} ${MAY_USE})
+set(faults "")
+foreach(source IN LISTS SOURCES)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    foreach(folder IN LISTS folders)
+      string(LENGTH "${folder}/" length)
+      string(SUBSTRING "${header}" 0 ${length} start)
+      if(start STREQUAL "${folder}/" AND NOT folder IN_LIST allowed)
+        string(APPEND faults "\n  ${source}: ${header} (${ROOM} may use: ${MAY_USE})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "An include reaches outside its room:${faults}")
+endif()
+file(TOUCH ${STAMP})

@@ -1,0 +1,127 @@
+#include "lab/LabInspector.h"
+
+#include "runtime/canvas/Stage.h"
+#include "runtime/canvas/StageLabel.h"
+#include "runtime/core/Geometry.h"
+#include "runtime/core/NumberRules.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <cmath>
+#include <numbers>
+
+namespace quorvane {
+
+namespace {
+
+constexpr double rowHeight = 330;
+constexpr double rowPitch = 375;
+constexpr double nameWidth = 1320;
+constexpr double boxWidth = 1440;
+
+// Whether the text begins with a number. Read as a number, an empty box or a word is 0, and the
+// lab must not shrink an arrow to nothing because of a slip of the keyboard.
+bool startsWithNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[\s]*[+-]?[\s]*(\d|\.[\s]*\d|&[HhOo]))"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString &second, bool xy)
+{
+    if (!startsWithNumber(first) || !startsWithNumber(second))
+        return xy ? QStringLiteral("Type a number for x and for y.")
+                  : QStringLiteral("Type a number for the magnitude and for the direction.");
+    const double a = TextValue(first);
+    const double b = TextValue(second);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return QStringLiteral("That number is too large.");
+    const Polar value = xy ? Polar{std::hypot(a, b),
+                                   a == 0 && b == 0 ? 0 : std::atan2(b, a) * 180 / std::numbers::pi}
+                           : Polar{a, normalDegrees(b)};
+    if (value.magnitude < 0 || value.magnitude > LabFigure::longest)
+        return QStringLiteral("The magnitude must be from 0 to 20.");
+    return Polar{value.magnitude, normalDegrees(value.degrees)};
+}
+
+LabInspector::LabInspector(Stage &stage, double left, double top, QObject *parent) : QObject(parent)
+{
+    const double width = nameWidth + boxWidth;
+    title_ = stage.addLabel(QStringLiteral("lblSelected"), {left, top, width, rowHeight}, {});
+    firstName_ = stage.addLabel(QStringLiteral("lblFirstValue"),
+                                {left, top + rowPitch, nameWidth, rowHeight}, {});
+    secondName_ = stage.addLabel(QStringLiteral("lblSecondValue"),
+                                 {left, top + 2 * rowPitch, nameWidth, rowHeight}, {});
+    first_ = stage.addTextBox(QStringLiteral("txtFirstValue"),
+                              {left + nameWidth, top + rowPitch, boxWidth, rowHeight}, {});
+    second_ = stage.addTextBox(QStringLiteral("txtSecondValue"),
+                               {left + nameWidth, top + 2 * rowPitch, boxWidth, rowHeight}, {});
+    xy_ = new QCheckBox(QStringLiteral("Type x and y"));
+    xy_->setObjectName(QStringLiteral("chkTypeXY"));
+    stage.place(xy_, {left, top + 3 * rowPitch, width, rowHeight});
+    negate_ = new QCheckBox(QStringLiteral("Negative (\u2212)"));
+    negate_->setObjectName(QStringLiteral("chkNegative"));
+    stage.place(negate_, {left, top + 4 * rowPitch, width, rowHeight});
+
+    for (QLineEdit *box : {first_, second_})
+        connect(box, &QLineEdit::returnPressed, this, &LabInspector::take);
+    connect(xy_, &QCheckBox::toggled, this, [this] { writeBoxes(shown_); });
+    connect(negate_, &QCheckBox::toggled, this,
+            [this](bool on) { emit negationChosen(index_, on); });
+}
+
+void LabInspector::show(int index, const LabVector &vector)
+{
+    const bool another = index != index_;
+    index_ = index;
+    shown_ = vector;
+    title_->setCaption(vector.fixed ? QStringLiteral("Selected: %1 (fixed)").arg(vector.name())
+                                    : QStringLiteral("Selected: %1").arg(vector.name()));
+    negate_->setEnabled(!vector.fixed);
+    if (negate_->isChecked() != vector.negated) {
+        const QSignalBlocker quiet(negate_);
+        negate_->setChecked(vector.negated);
+    }
+    for (QLineEdit *box : {first_, second_})
+        box->setReadOnly(vector.fixed);
+    // What the student is in the middle of typing stays until Enter or another vector.
+    if (another || !(first_->isModified() || second_->isModified()))
+        writeBoxes(vector);
+}
+
+void LabInspector::writeBoxes(const LabVector &vector)
+{
+    const bool xy = xy_->isChecked();
+    const Polar drawn = vector.drawn();
+    const QString name = vector.name();
+    firstName_->setCaption(xy ? QStringLiteral("x") : QStringLiteral("Magnitude"));
+    secondName_->setCaption(xy ? QStringLiteral("y") : QStringLiteral("Direction"));
+    first_->setAccessibleName(QStringLiteral("%1 %2").arg(name, firstName_->caption()));
+    second_->setAccessibleName(QStringLiteral("%1 %2").arg(name, secondName_->caption()));
+    const double radians = ExactRadians(drawn.degrees);
+    const double a = xy ? drawn.magnitude * std::cos(radians) : drawn.magnitude;
+    const double b = xy ? drawn.magnitude * std::sin(radians) : drawn.degrees;
+    first_->setText(TwoDecimals(a));
+    second_->setText(TwoDecimals(b));
+    first_->setModified(false);
+    second_->setModified(false);
+}
+
+void LabInspector::take()
+{
+    const auto read = ReadTypedVector(first_->text(), second_->text(), xy_->isChecked());
+    if (const auto *why = std::get_if<QString>(&read)) {
+        emit refused(*why);
+        return;
+    }
+    first_->setModified(false);
+    second_->setModified(false);
+    emit typed(index_, std::get<Polar>(read));
+}
+
+} // namespace quorvane

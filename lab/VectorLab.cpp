@@ -1,0 +1,689 @@
+#include "lab/VectorLab.h"
+
+#include "lab/LabInspector.h"
+#include "lab/LabPointer.h"
+#include "lab/VectorHandle.h"
+#include "runtime/canvas/ValueScale.h"
+#include "runtime/core/Geometry.h"
+#include "runtime/core/VectorComponents.h"
+#include "scenes/MultipleVectorsScene.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quorvane {
+
+namespace {
+
+constexpr QSizeF design{11880, 7785};
+// Where the column of controls down the right side starts: a gap to the right of the drawing.
+constexpr double controlColumn = 8640;
+// Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
+constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
+constexpr QSizeF targetLabelSize{2160, 330};
+
+// A change of arrangement slides the arrows this long, in milliseconds.
+constexpr int slideTime = 300;
+
+// What the hint line suggests, in order; each is passed once the student has done it.
+enum HintStep
+{
+    HintHead,
+    HintShaft,
+    HintAdd,
+    HintMode,
+    HintType,
+    HintNegate,
+    HintChallenge,
+    HintsDone
+};
+
+QString hintText(int step)
+{
+    switch (step) {
+    case HintHead:
+        return QStringLiteral("Try: drag Green's pink head to turn and stretch it.");
+    case HintShaft:
+        return QStringLiteral("Try: drag a shaft to move the vectors. Hold Shift for fine steps.");
+    case HintAdd:
+        return QStringLiteral("Try: press Add vector, and watch the red resultant.");
+    case HintMode:
+        return QStringLiteral("Try: choose Parallelogram or Tails together on the right.");
+    case HintType:
+        return QStringLiteral("Try: type a magnitude and a direction, then press Enter.");
+    case HintNegate:
+        return QStringLiteral("Try: tick Negative to subtract the selected vector.");
+    case HintChallenge:
+        return QStringLiteral("Try: press Challenge and reach the target.");
+    default:
+        return QStringLiteral("Press Reset to start again.");
+    }
+}
+
+// Beneath the "Tails together" choice, clear of the table and the buttons along the top.
+const ComponentsLayout componentsPlace{{controlColumn, 1830, 2880, 330},
+                                       {controlColumn, 2220, 2760, 1140}};
+// The column's own face, from the buttons down to the scale's ticks: the drawing ends where it
+// starts.
+constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120, 5310};
+
+// Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
+// the resultant's lies inside them all.
+constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
+constexpr double resultantArcRadius = 400;
+// Arcs that turn from one point lie at least this far apart, however alike their vectors.
+constexpr double arcSpacing = 150;
+
+// Inside a short vector where its own radius would reach past its head.
+double arcRadius(std::size_t index, Polar value)
+{
+    return std::min(arcRadii[index], std::max(300.0, 0.8 * twipsPerUnit * value.magnitude));
+}
+// The 0 degree line reaches this far past the vector's arc.
+constexpr double zeroLineReach = 250;
+// The largest an arc can grow, spaced out, with its 0 degree line: a tail stays this far inside
+// the drawing area, so the arcs around it do too. Leftwards, upwards and downwards an arc reaches
+// its radius; to the right the 0 degree line reaches further.
+constexpr double arcReach = 1100;
+constexpr QRectF tailRoom =
+    VectorLab::drawingArea.adjusted(arcReach, arcReach, -arcReach - zeroLineReach, -arcReach);
+
+// The direction of `value` turned from the 0 degree line at `centre`.
+ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
+{
+    return {centre, radius, 0, value.degrees, colour, DegreesText(value.degrees)};
+}
+
+bool sameArc(const ArcShape &a, const ArcShape &b)
+{
+    return a.centre == b.centre && a.radius == b.radius && a.sweepDegrees == b.sweepDegrees &&
+           a.text == b.text && a.colour == b.colour;
+}
+
+// The side of the ring that marks the selected vector's head, in twips at the reference scale.
+constexpr double handleTwips = 330;
+
+StageLine dottedSide(const QColor &colour)
+{
+    return {{0, 0}, {0, 0}, colour, 1, Qt::DotLine, false};
+}
+
+// An arrow at the lab's exact directions. One shorter than its head is the head alone.
+void drawArrow(Arrow &arrow, QPointF tail, Polar value)
+{
+    const double radians = ExactRadians(value.degrees);
+    if (value.magnitude >= 0.5) {
+        arrow.place(tail, value.magnitude, radians);
+    } else {
+        arrow.setDirection(radians);
+        arrow.shaft().setEnds(tail, tail);
+        arrow.head().setEnds(tail, labTip(tail, value));
+    }
+    arrow.show();
+}
+
+// A figure of the table: a leading space when not negative, as every number is shown.
+QString tableFigure(double value)
+{
+    const QString text = TwoDecimals(value);
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+VectorLab::VectorLab(Services &services, QWidget *parent)
+    : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
+                  parent),
+      figure_(origin, room, tailRoom), table_(stage(), MultipleVectorsScene::lessonTable()),
+      components_(stage(), componentsPlace,
+                  {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
+                   QStringLiteral("Red")},
+                  services.showComponents),
+      resultantArc_(stage(), QStringLiteral("ResultantArc"))
+{
+    // Lowest of all: the controls, the components table and every face above it.
+    StageLabel *panel = stage().addLabel(
+        QStringLiteral("ControlPanel"),
+        {controlPanel.left(), controlPanel.top(), controlPanel.width(), controlPanel.height()}, {},
+        {}, colours::lightYellow);
+    panel->setAccessibleName(QStringLiteral("Controls"));
+    panel->lower();
+    // Beneath the arrows, as the components' lines are.
+    arcs_.reserve(LabFigure::mostVectors);
+    const std::array<const char *, LabFigure::mostVectors> arcNames{"GreenArc", "BlueArc",
+                                                                    "YellowArc"};
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        arcs_.emplace_back(stage(), QString::fromLatin1(arcNames[std::size_t(index)]));
+        zeroLines_[std::size_t(index)] =
+            stage().addLine(QStringLiteral("ZeroLine"), index, dottedSide(colours::black));
+    }
+    addValueScale(stage(), ScaleRange::ZeroToTwenty);
+    stage().addLabel(QStringLiteral("Label6"), {4320, 120, 3255, 375}, QStringLiteral("Vector Lab"),
+                     headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
+
+    // Painted in this order: the sum and its construction beneath the vectors the student
+    // takes hold of, so none of them is ever hidden by the red arrow that follows it.
+    resultant_ = addArrow(4, 11, colours::red);
+    completion_ = {addLine3(5, dottedSide(colours::black)),
+                   addLine3(6, dottedSide(colours::darkGrey))};
+    const std::array<std::pair<int, int>, LabFigure::mostVectors> lines{{{0, 8}, {1, 9}, {3, 10}}};
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        const auto [shaft, head] = lines[std::size_t(index)];
+        arrows_[std::size_t(index)] = addArrow(shaft, head, LabFigure::colourOf(index));
+        negatives_[std::size_t(index)] =
+            Arrow(stage().addLine(QStringLiteral("NegativeShaft"), index,
+                                  arrowLine(LabFigure::colourOf(index), Qt::DashLine)),
+                  stage().addLine(QStringLiteral("NegativeHead"), index,
+                                  arrowLine(colours::magenta, Qt::DashLine)));
+    }
+    // The target lies beneath everything the student moves: a faint outline to aim at.
+    targetArrow_ = Arrow(
+        stage().addLine(QStringLiteral("TargetShaft"), 0, arrowLine(colours::grey, Qt::DotLine)),
+        stage().addLine(QStringLiteral("TargetHead"), 0, arrowLine(colours::grey, Qt::DotLine)));
+    targetArrow_.hide();
+
+    // Over the drawing, beneath every control: so the buttons still take their clicks.
+    pointer_ = new LabPointer(stage(), figure_);
+    stage().place(pointer_, {0, 0, design.width(), design.height()});
+    components_.checkBox()->raise();
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        auto *handle = new VectorHandle(index, pointer_);
+        handle->setObjectName(QStringLiteral("vector%1").arg(index + 1));
+        connect(handle, &VectorHandle::stepRequested, this, &VectorLab::step);
+        handles_[std::size_t(index)] = handle;
+    }
+    connect(pointer_, &LabPointer::grabbed, this, [this](int index) {
+        handle(index)->setFocus(Qt::MouseFocusReason);
+        select(index);
+        draggedSinceGrab_ = false;
+    });
+    connect(pointer_, &LabPointer::moved, this, [this] {
+        draggedSinceGrab_ = true;
+        refresh();
+    });
+    connect(pointer_, &LabPointer::released, this, [this](int) {
+        if (draggedSinceGrab_)
+            moved(pointer_->lastPart() == LabPointer::Part::Head ? HintHead : HintShaft);
+    });
+    connect(pointer_, &LabPointer::resized, this, [this] { placeHandles(); });
+
+    add_ = stage().addButton(QStringLiteral("cmdAdd"), {240, 120, 1455, 495}, "Add vector");
+    remove_ =
+        stage().addButton(QStringLiteral("cmdRemove"), {1800, 120, 1575, 495}, "Remove vector");
+    challengeButton_ =
+        stage().addButton(QStringLiteral("cmdChallenge"), {8640, 120, 1335, 495}, "Challenge");
+    auto *resetButton =
+        stage().addButton(QStringLiteral("cmdReset"), {10080, 120, 1335, 495}, "Reset");
+    connect(resetButton, &QPushButton::clicked, this, &VectorLab::reset);
+    connect(add_, &QPushButton::clicked, this, [this] {
+        if (figure_.add()) {
+            refresh();
+            moved(HintAdd);
+        } else {
+            tell(QStringLiteral("No room for another vector here: shorten or move the vectors "
+                                "first."));
+        }
+    });
+    connect(remove_, &QPushButton::clicked, this, [this] {
+        if (figure_.remove())
+            refresh();
+    });
+    connect(challengeButton_, &QPushButton::clicked, this, &VectorLab::startChallenge);
+    // The components table comes or goes beneath the arc labels: they find their places again.
+
+    const std::array<std::pair<const char *, const char *>, 3> displays{{
+        {"optHeadToTail", "Head to tail"},
+        {"optParallelogram", "Parallelogram"},
+        {"optTailsTogether", "Tails together, no sum"},
+    }};
+    for (std::size_t which = 0; which < displays.size(); ++which) {
+        auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
+        option->setObjectName(QString::fromLatin1(displays[which].first));
+        stage().place(option, {controlColumn, 780 + 345 * double(which), 2880, 330});
+        const auto display = static_cast<SumDisplay>(which);
+        connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
+            if (on)
+                choose(display);
+        });
+        displays_[which] = option;
+    }
+
+    challenge_ =
+        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5310, 3120, 660}, {});
+    challenge_->hide();
+    targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
+                                    {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
+    targetLabel_->hide();
+
+    inspector_ = new LabInspector(stage(), controlColumn, 3420, this);
+    connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
+    connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
+    connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        VectorHandle *each = handles_[std::size_t(index)];
+        connect(each, &VectorHandle::selected, this, [this, index] { select(index); });
+    }
+
+    // Beneath the scale's figures, beside its title: bold, to be read across a classroom.
+    hint_ = stage().addLabel(QStringLiteral("lblHint"), {240, 7335, 3960, 450}, {},
+                             {QStringLiteral("MS Sans Serif"), 9.75, true, false, false});
+    hint_->setWordWrap(true);
+    showHints_ = new QCheckBox(QStringLiteral("Show hints"));
+    showHints_->setObjectName(QStringLiteral("chkHints"));
+    showHints_->setChecked(true);
+    stage().place(showHints_, {controlColumn, 7380, 2880, 330});
+    connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
+
+    slide_ = new QVariantAnimation(this);
+    slide_->setDuration(slideTime);
+    slide_->setStartValue(0.0);
+    slide_->setEndValue(1.0);
+    slide_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this] { refresh(); });
+    connect(slide_, &QVariantAnimation::finished, this, [this] {
+        slideFrom_.clear();
+        refresh();
+    });
+
+    addDirectionsMenu(QStringLiteral("frmLabDirections"));
+    addExitMenu();
+    showHint();
+    refresh();
+}
+
+QPointF VectorLab::shownTail(int index) const
+{
+    const QPointF tail = figure_.vectors().at(std::size_t(index)).tail;
+    if (slideFrom_.size() <= std::size_t(index))
+        return tail;
+    const double part = slide_->currentValue().toDouble();
+    return slideFrom_[std::size_t(index)] + (tail - slideFrom_[std::size_t(index)]) * part;
+}
+
+void VectorLab::finishSlide()
+{
+    if (slide_->state() == QAbstractAnimation::Running)
+        slide_->setCurrentTime(slide_->duration());
+}
+
+void VectorLab::slideFrom(const std::vector<QPointF> &tails)
+{
+    slide_->stop();
+    slideFrom_ = tails;
+    slide_->setCurrentTime(0);
+    slide_->start();
+}
+
+void VectorLab::choose(SumDisplay display)
+{
+    std::vector<QPointF> before;
+    for (int index = 0; index < figure_.count(); ++index)
+        before.push_back(shownTail(index));
+    // A display that cannot be shown leaves the choice as it was.
+    if (figure_.setDisplay(display)) {
+        slideFrom(before);
+        moved(HintMode);
+    }
+    refresh();
+}
+
+void VectorLab::select(int index)
+{
+    if (index >= figure_.count())
+        return;
+    selected_ = index;
+    inspector_->show(index, figure_.vectors()[std::size_t(index)]);
+}
+
+void VectorLab::typeValue(int index, Polar drawn)
+{
+    const LabVector &vector = figure_.vectors().at(std::size_t(index));
+    const Polar value{drawn.magnitude, vector.negated ? drawn.degrees + 180 : drawn.degrees};
+    if (vector.fixed) {
+        tell(QStringLiteral("%1 is fixed in this round.").arg(vector.colourName));
+        return;
+    }
+    if (!figure_.setValue(index, value)) {
+        tell(QStringLiteral("That would take a vector off the stage."));
+        return;
+    }
+    refresh();
+    const LabVector &now = figure_.vectors().at(std::size_t(index));
+    tell(
+        QStringLiteral("%1 is now magnitude %2, direction %3 degrees.")
+            .arg(now.name(), TwoDecimals(now.drawn().magnitude), TwoDecimals(now.drawn().degrees)));
+    moved(HintType);
+}
+
+void VectorLab::negate(int index, bool negated)
+{
+    if (!figure_.setNegated(index, negated)) {
+        // Refused (fixed, or off the stage): the toggle shows the vector as it is.
+        select(index);
+        return;
+    }
+    refresh();
+    const LabVector &now = figure_.vectors().at(std::size_t(index));
+    tell(negated ? QStringLiteral("%1 is subtracted: %2 is drawn.").arg(now.colourName, now.name())
+                 : QStringLiteral("%1 is added again.").arg(now.colourName));
+    moved(HintNegate);
+}
+
+void VectorLab::moved(int hintDone)
+{
+    if (round_)
+        ++moves_;
+    hintsDone_.set(std::size_t(hintDone));
+    showHint();
+    checkChallenge();
+}
+
+void VectorLab::showHint()
+{
+    // The first thing on the list the student has not done yet.
+    int step = 0;
+    while (step < HintsDone && hintsDone_.test(std::size_t(step)))
+        ++step;
+    hint_->setCaption(hintText(step));
+    hint_->setVisible(showHints_->isChecked());
+}
+
+void VectorLab::reset()
+{
+    slide_->stop();
+    slideFrom_.clear();
+    figure_.reset();
+    round_.reset();
+    moves_ = 0;
+    challengeButton_->setText(QStringLiteral("Challenge"));
+    challenge_->hide();
+    hintsDone_.reset();
+    showHints_->setChecked(true);
+    showHint();
+    selected_ = 0;
+    refresh();
+    select(0);
+}
+
+void VectorLab::step(int index, double magnitudeStep, double degreeStep)
+{
+    const Polar now = figure_.vectors().at(std::size_t(index)).value;
+    const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
+    const Polar next{std::clamp(hundredths(now.magnitude + magnitudeStep), 0.0, LabFigure::longest),
+                     hundredths(now.degrees + degreeStep)};
+    if (figure_.setValue(index, next)) {
+        refresh();
+        moved(HintHead);
+    }
+}
+
+void VectorLab::startChallenge()
+{
+    slide_->stop();
+    slideFrom_.clear();
+    figure_.reset();
+    // Green is fixed first in the chain: the vectors the student moves start at its head.
+    const ChallengeRound round =
+        DrawRound(services_.random, services_.angles, rounds_++, [this](Polar target, Polar fixed) {
+            return figure_.canReach(target) && figure_.canChainFrom(fixed);
+        });
+    figure_.setValue(0, round.fixed);
+    while (figure_.count() < round.vectors && figure_.add()) {
+    }
+    figure_.setFixed(0, true);
+    round_ = round;
+    moves_ = 0;
+    challengeButton_->setText(QStringLiteral("Next target"));
+    refresh();
+    select(std::min(1, figure_.count() - 1));
+    tell(QStringLiteral("Challenge: with Green fixed, use %1 vectors to make the resultant "
+                        "magnitude %2, direction %3 degrees.")
+             .arg(round.vectors)
+             .arg(TwoDecimals(round.target.magnitude), TwoDecimals(round.target.degrees)));
+    hintsDone_.set(HintChallenge);
+    showHint();
+}
+
+void VectorLab::refresh()
+{
+    drawVectors();
+    drawSum();
+    drawTarget();
+    showComponents();
+    drawArcs();
+    placeHandles();
+    writeTable();
+    updateControls();
+    if (selected_ >= figure_.count())
+        selected_ = 0;
+    inspector_->show(selected_, figure_.vectors()[std::size_t(selected_)]);
+}
+
+void VectorLab::drawVectors()
+{
+    const auto &vectors = figure_.vectors();
+    for (std::size_t index = 0; index < arrows_.size(); ++index) {
+        if (index >= vectors.size()) {
+            arrows_[index].hide();
+            negatives_[index].hide();
+            continue;
+        }
+        const LabVector &shown = vectors[index];
+        // A negative is drawn dashed in its own colour, so it reads as the vector turned round.
+        Arrow &on = shown.negated ? negatives_[index] : arrows_[index];
+        Arrow &off = shown.negated ? arrows_[index] : negatives_[index];
+        off.hide();
+        drawArrow(on, shownTail(int(index)), shown.drawn());
+    }
+}
+
+void VectorLab::drawSum()
+{
+    const bool parallelogram = figure_.display() == SumDisplay::Parallelogram;
+    if (figure_.showsSum())
+        drawArrow(resultant_, figure_.origin(), figure_.sum());
+    else
+        resultant_.hide();
+    if (!parallelogram) {
+        for (LineRef line : completion_)
+            line.hide();
+        return;
+    }
+    // The sides that close the figure: from each head, parallel to the other vector.
+    const auto &vectors = figure_.vectors();
+    const QPointF corner = figure_.sumTip();
+    for (std::size_t side = 0; side < completion_.size(); ++side) {
+        const QPointF head = labTip(figure_.origin(), vectors[side].drawn());
+        LineRef line = completion_[side];
+        line.setEnds(head, corner);
+        line.show();
+    }
+}
+
+void VectorLab::drawArcs()
+{
+    // An arc shown again places every movable text again: one that did not change is left be.
+    const auto show = [](AngleArc &arc, const std::optional<ArcShape> &shape) {
+        if (!shape)
+            arc.hide();
+        else if (!arc.visible() || !sameArc(arc.shape(), *shape))
+            arc.show(*shape);
+    };
+    // The resultant's arc first, innermost; each arc that turns from a point where another
+    // already does lies further out, so no two ever lie on each other.
+    std::vector<std::pair<QPointF, double>> taken;
+    const auto spaced = [&taken](QPointF centre, double radius) {
+        for (const auto &[other, used] : taken) {
+            if (other == centre)
+                radius = std::max(radius, used + arcSpacing);
+        }
+        taken.emplace_back(centre, radius);
+        return radius;
+    };
+    // An arc with no turn to show (a vector of no length, or one along the 0 degree line) is
+    // left out: its figure would be written across its own arrow.
+    const auto turns = [](Polar value) {
+        return value.magnitude > 0 && std::abs(value.degrees) >= 0.005;
+    };
+    std::optional<ArcShape> sum;
+    if (figure_.showsSum() && turns(figure_.sum()))
+        sum = directionArc(figure_.origin(), spaced(figure_.origin(), resultantArcRadius),
+                           figure_.sum(), colours::red);
+    const auto &vectors = figure_.vectors();
+    for (std::size_t index = 0; index < arcs_.size(); ++index) {
+        std::optional<ArcShape> shape;
+        if (index < vectors.size() && turns(vectors[index].drawn())) {
+            const QPointF centre = shownTail(int(index));
+            shape = directionArc(centre, spaced(centre, arcRadius(index, vectors[index].drawn())),
+                                 vectors[index].drawn(), LabFigure::colourOf(int(index)));
+        }
+        LineRef zero = zeroLines_[index];
+        if (shape) {
+            const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
+            zero.setEnds(shape->centre, end);
+            zero.show();
+        } else {
+            zero.hide();
+        }
+        show(arcs_[index], shape);
+    }
+    show(resultantArc_, sum);
+}
+
+void VectorLab::showComponents()
+{
+    std::vector<Components> parts;
+    std::vector<PlacedVector> placed;
+    QStringList names;
+    for (const LabVector &vector : figure_.vectors()) {
+        names.append(vector.name());
+        const Polar drawn = vector.drawn();
+        const Components part = ComponentsOf(drawn.magnitude, ExactRadians(drawn.degrees));
+        const int index = int(placed.size());
+        parts.push_back(part);
+        placed.push_back({shownTail(index), part, LabFigure::colourOf(index)});
+    }
+    const ComponentSet set = SumOf(parts);
+    // A subtracted vector's row is named as in the vector table: "−Blue".
+    names.append(QStringLiteral("Red"));
+    components_.rename(names);
+    // The red triangle and row only where the red arrow is drawn.
+    if (figure_.showsSum())
+        placed.push_back({figure_.origin(), set.resultant, colours::red});
+    components_.showSolution(
+        set, placed, figure_.showsSum() ? ComponentsView::Sum::Shown : ComponentsView::Sum::Hidden);
+}
+
+void VectorLab::placeHandles()
+{
+    const double side = std::max(18.0, handleTwips * stage().pixelsPerTwip());
+    for (int index = 0; index < LabFigure::mostVectors; ++index) {
+        VectorHandle *handle = handles_[std::size_t(index)];
+        if (index >= figure_.count()) {
+            handle->hide();
+            continue;
+        }
+        const LabVector &vector = figure_.vectors()[std::size_t(index)];
+        QRectF ring(0, 0, side, side);
+        ring.moveCenter(stage().toPixels(figure_.tip(index)) - QPointF(pointer_->pos()));
+        handle->setGeometry(ring.toAlignedRect());
+        handle->describe(vector.name(), vector.drawn().magnitude, vector.drawn().degrees);
+        handle->show();
+    }
+}
+
+void VectorLab::writeTable()
+{
+    const auto &vectors = figure_.vectors();
+    QStringList names;
+    QStringList magnitudes;
+    QStringList directions;
+    for (std::size_t row = 0; row < std::size_t(LabFigure::mostVectors); ++row) {
+        const bool present = row < vectors.size();
+        names.append(present ? QStringLiteral("   ") + vectors[row].name() : QStringLiteral(" "));
+        magnitudes.append(present ? tableFigure(vectors[row].drawn().magnitude)
+                                  : QStringLiteral(" "));
+        directions.append(present ? tableFigure(vectors[row].drawn().degrees)
+                                  : QStringLiteral(" "));
+    }
+    names.append(QStringLiteral("   Red"));
+    const Polar sum = figure_.sum();
+    magnitudes.append(figure_.showsSum() ? tableFigure(sum.magnitude) : QStringLiteral(" "));
+    directions.append(figure_.showsSum() ? tableFigure(sum.degrees) : QStringLiteral(" "));
+
+    table_.vectors()->setCaption(
+        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"), names));
+    table_.magnitudes()->setCaption(
+        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
+    table_.directions()->setCaption(
+        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+}
+
+void VectorLab::updateControls()
+{
+    // A round keeps the number of vectors it asks for.
+    add_->setEnabled(!round_ && figure_.count() < LabFigure::mostVectors);
+    remove_->setEnabled(!round_ && figure_.count() > 1);
+    displays_[std::size_t(SumDisplay::Parallelogram)]->setEnabled(
+        LabFigure::offersParallelogram(figure_.count()));
+    QRadioButton *shown = displays_[std::size_t(figure_.display())];
+    if (!shown->isChecked()) {
+        const QSignalBlocker quiet(shown);
+        shown->setChecked(true);
+    }
+}
+
+void VectorLab::drawTarget()
+{
+    if (!round_) {
+        targetArrow_.hide();
+        targetLabel_->hide();
+        return;
+    }
+    const Polar target = round_->target;
+    drawArrow(targetArrow_, figure_.origin(), target);
+    // Beside the target's head, on the side away from its tail.
+    const QPointF tip = labTip(figure_.origin(), target);
+    const double radians = ExactRadians(target.degrees);
+    const QPointF corner =
+        tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
+                      std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
+    const QRectF area = drawingArea;
+    const double x = std::clamp(corner.x(), area.left(), area.right() - targetLabelSize.width());
+    const double y = std::clamp(corner.y(), area.top(), area.bottom() - targetLabelSize.height());
+    stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
+    targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
+                                 .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees)));
+    targetLabel_->show();
+}
+
+void VectorLab::checkChallenge()
+{
+    if (!round_ || !Reaches(figure_.sum(), round_->target))
+        return;
+    const Polar sum = figure_.sum();
+    const int moves = moves_;
+    round_.reset();
+    figure_.setFixed(0, false);
+    refresh();
+    tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
+             .arg(TwoDecimals(sum.magnitude), TwoDecimals(sum.degrees))
+             .arg(moves)
+             .arg(moves == 1 ? QStringLiteral("move") : QStringLiteral("moves")));
+}
+
+void VectorLab::tell(const QString &text)
+{
+    challenge_->setCaption(text);
+    challenge_->show();
+    QAccessibleEvent said(challenge_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+}
+
+} // namespace quorvane

@@ -1,0 +1,54 @@
+#include "runtime/canvas/ComponentsView.h"
+
+#include <QCheckBox>
+
+namespace quorvane {
+
+ComponentsView::ComponentsView(Stage &stage, const ComponentsLayout &layout,
+                               const QStringList &names, bool &remembered)
+    : guides_(stage, QStringLiteral("ComponentLine"), int(names.size())),
+      table_(stage, QStringLiteral("Components"), layout.table, names)
+{
+    checkBox_ = new QCheckBox(QStringLiteral("Show components"));
+    checkBox_->setObjectName(QStringLiteral("chkComponents"));
+    checkBox_->setAccessibleName(QStringLiteral("Show components"));
+    checkBox_->setAccessibleDescription(
+        QStringLiteral("Draws each vector's x and y components after the solution, with a table "
+                       "of their values"));
+    checkBox_->setFocusPolicy(Qt::StrongFocus);
+    checkBox_->setChecked(remembered);
+    stage.place(checkBox_, layout.checkBox);
+    checkBox_->raise();
+    QObject::connect(checkBox_, &QCheckBox::toggled, checkBox_, [this, &remembered](bool on) {
+        remembered = on;
+        update();
+    });
+}
+
+void ComponentsView::showSolution(const ComponentSet &components,
+                                  const std::vector<PlacedVector> &drawn, Sum sum)
+{
+    solution_.emplace(components, drawn);
+    sum_ = sum;
+    update();
+}
+
+void ComponentsView::clear()
+{
+    solution_.reset();
+    update();
+}
+
+void ComponentsView::update()
+{
+    if (!solution_ || !checkBox_->isChecked()) {
+        guides_.hide();
+        table_.hide();
+        return;
+    }
+    guides_.show(solution_->second);
+    table_.show(solution_->first, sum_ == Sum::Shown ? ComponentTable::Rows::WithResultant
+                                                     : ComponentTable::Rows::VectorsOnly);
+}
+
+} // namespace quorvane
