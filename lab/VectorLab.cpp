@@ -1,7 +1,7 @@
 #include "lab/VectorLab.h"
 
-#include "lab/LabInspector.h"
 #include "lab/LabPointer.h"
+#include "lab/LabValueBoxes.h"
 #include "lab/VectorHandle.h"
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Geometry.h"
@@ -261,10 +261,10 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    inspector_ = new LabInspector(stage(), controlColumn, 3420, this);
-    connect(inspector_, &LabInspector::typed, this, &VectorLab::typeValue);
-    connect(inspector_, &LabInspector::negationChosen, this, &VectorLab::negate);
-    connect(inspector_, &LabInspector::refused, this, &VectorLab::tell);
+    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, 3420, this);
+    connect(valueBoxes_, &LabValueBoxes::typed, this, &VectorLab::typeValue);
+    connect(valueBoxes_, &LabValueBoxes::negationChosen, this, &VectorLab::negate);
+    connect(valueBoxes_, &LabValueBoxes::refused, this, &VectorLab::tell);
     for (int index = 0; index < LabFigure::mostVectors; ++index) {
         VectorHandle *each = handles_[std::size_t(index)];
         connect(each, &VectorHandle::selected, this, [this, index] { select(index); });
@@ -338,7 +338,7 @@ void VectorLab::select(int index)
     if (index >= figure_.count())
         return;
     selected_ = index;
-    inspector_->show(index, figure_.vectors()[std::size_t(index)]);
+    valueBoxes_->show(index, figure_.vectors()[std::size_t(index)]);
 }
 
 void VectorLab::typeValue(int index, Polar drawn)
@@ -462,7 +462,7 @@ void VectorLab::refresh()
     updateControls();
     if (selected_ >= figure_.count())
         selected_ = 0;
-    inspector_->show(selected_, figure_.vectors()[std::size_t(selected_)]);
+    valueBoxes_->show(selected_, figure_.vectors()[std::size_t(selected_)]);
 }
 
 void VectorLab::drawVectors()

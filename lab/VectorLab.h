@@ -21,7 +21,7 @@ class QVariantAnimation;
 
 namespace quorvane {
 
-class LabInspector;
+class LabValueBoxes;
 class LabPointer;
 class VectorHandle;
 
@@ -62,7 +62,7 @@ public:
     Arrow &targetArrow() { return targetArrow_; }
     // The moves made in the open round: each drag, key step, typed value or sign change.
     int moves() const { return moves_; }
-    LabInspector &inspector() const { return *inspector_; }
+    LabValueBoxes &valueBoxes() const { return *valueBoxes_; }
     StageLabel *hint() const { return hint_; }
     // Where the arrows are drawn from while a change of arrangement slides them into place.
     QPointF shownTail(int index) const;
@@ -120,7 +120,7 @@ private:
     bool draggedSinceGrab_ = false;
     Arrow targetArrow_;
     StageLabel *targetLabel_ = nullptr;
-    LabInspector *inspector_ = nullptr;
+    LabValueBoxes *valueBoxes_ = nullptr;
     int selected_ = 0;
     StageLabel *hint_ = nullptr;
     QCheckBox *showHints_ = nullptr;

@@ -29,8 +29,9 @@ bool formulaStart(const QString &text)
 QString CsvField(const QString &text)
 {
     const QString field = formulaStart(text) ? QLatin1Char('\'') + text : text;
-    static constexpr QStringView special = u",\"\r\n";
-    if (std::none_of(special.begin(), special.end(), [&](QChar c) { return field.contains(c); }))
+    static constexpr QStringView quotedOnes = u",\"\r\n";
+    if (std::none_of(quotedOnes.begin(), quotedOnes.end(),
+                     [&](QChar c) { return field.contains(c); }))
         return field;
     QString quoted = field;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -1,5 +1,5 @@
-#include "lab/LabInspector.h"
 #include "lab/LabPointer.h"
+#include "lab/LabValueBoxes.h"
 #include "lab/VectorHandle.h"
 #include "lab/VectorLab.h"
 #include "lessons/MultipleVectorsLesson.h"
@@ -482,10 +482,10 @@ private slots:
         for (const char *name : {"optHeadToTail", "optParallelogram", "optTailsTogether",
                                  "chkComponents", "Components", "lblSelected", "lblChallenge"})
             column.append(lab.control<QWidget>(name));
-        column.append(lab.window->inspector().firstBox());
-        column.append(lab.window->inspector().secondBox());
-        column.append(lab.window->inspector().xyChoice());
-        column.append(lab.window->inspector().negateChoice());
+        column.append(lab.window->valueBoxes().firstBox());
+        column.append(lab.window->valueBoxes().secondBox());
+        column.append(lab.window->valueBoxes().xyChoice());
+        column.append(lab.window->valueBoxes().negateChoice());
         QRect columnBox;
         for (const QWidget *control : column)
             columnBox |= control->geometry();
@@ -519,7 +519,7 @@ private slots:
         check("after a shaft drag");
         // Negative, with short arrows beside the column.
         lab.window->handle(1)->setFocus();
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
         check("with a negative");
     }
 
@@ -598,12 +598,12 @@ private slots:
         Stage &stage = lab.window->stage();
         RepaintedRegion painted;
         stage.findChild<QWidget *>("overlay")->installEventFilter(&painted);
-        auto &inspector = lab.window->inspector();
-        inspector.firstBox()->setText(TwoDecimals(lab.value(1).magnitude));
-        inspector.secondBox()->setText(TwoDecimals(lab.value(1).degrees));
+        auto &boxes = lab.window->valueBoxes();
+        boxes.firstBox()->setText(TwoDecimals(lab.value(1).magnitude));
+        boxes.secondBox()->setText(TwoDecimals(lab.value(1).degrees));
         QTest::qWait(50);
         painted.region = QRegion();
-        QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+        QTest::keyClick(boxes.secondBox(), Qt::Key_Return);
         QVERIFY(lab.control<StageLabel>("lblChallenge")->caption().contains("Blue is now"));
         QTest::qWait(50);
         const QRect drawing = stage.toPixels(VectorLab::drawingArea).toAlignedRect();
@@ -792,13 +792,13 @@ private slots:
         QCOMPARE(lab.window->completionLine(0).p1(), lab.window->figure().tip(0));
         // With Blue negative the figure closes on the heads as drawn.
         lab.window->handle(1)->setFocus();
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
         for (int side = 0; side < 2; ++side) {
             const LineRef line = lab.window->completionLine(side);
             QCOMPARE(line.p1(), lab.window->figure().tip(side));
             QCOMPARE(line.p2(), lab.window->figure().sumTip());
         }
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
 
         // A third vector: no parallelogram; the sum goes back head to tail.
         lab.click("cmdAdd");
@@ -857,8 +857,8 @@ private slots:
             QCOMPARE(lab.value(0).magnitude, green.magnitude);
             QCOMPARE(lab.value(0).degrees, green.degrees);
             lab.window->handle(0)->setFocus();
-            QVERIFY(!lab.window->inspector().negateChoice()->isEnabled());
-            QVERIFY(lab.window->inspector().firstBox()->isReadOnly());
+            QVERIFY(!lab.window->valueBoxes().negateChoice()->isEnabled());
+            QVERIFY(lab.window->valueBoxes().firstBox()->isReadOnly());
 
             // The rest of the way, in the other vectors: Blue alone when two are asked for.
             const double x =
@@ -871,20 +871,20 @@ private slots:
             const double rest = std::hypot(x, y);
             if (figure.count() == 3) {
                 lab.window->handle(2)->setFocus();
-                auto &inspector = lab.window->inspector();
-                inspector.firstBox()->setText(QString::number(third * rest, 'f', 4));
-                inspector.secondBox()->setText(
+                auto &boxes = lab.window->valueBoxes();
+                boxes.firstBox()->setText(QString::number(third * rest, 'f', 4));
+                boxes.secondBox()->setText(
                     QString::number(std::atan2(y, x) * 180 / std::numbers::pi, 'f', 4));
-                QTest::keyClick(inspector.firstBox(), Qt::Key_Return);
+                QTest::keyClick(boxes.firstBox(), Qt::Key_Return);
                 QCOMPARE(lab.window->moves(), 1);
             }
             QVERIFY(lab.window->target());
             lab.window->handle(1)->setFocus();
-            auto &inspector = lab.window->inspector();
-            inspector.firstBox()->setText(QString::number((1 - third) * rest, 'f', 4));
-            inspector.secondBox()->setText(
+            auto &boxes = lab.window->valueBoxes();
+            boxes.firstBox()->setText(QString::number((1 - third) * rest, 'f', 4));
+            boxes.secondBox()->setText(
                 QString::number(std::atan2(y, x) * 180 / std::numbers::pi, 'f', 4));
-            QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+            QTest::keyClick(boxes.secondBox(), Qt::Key_Return);
             QVERIFY2(!lab.window->target(), QByteArray::number(int(seed)));
             const QString report = lab.control<StageLabel>("lblChallenge")->caption();
             const QString moves = figure.count() == 3 ? "in 2 moves." : "in 1 move.";
@@ -1023,7 +1023,7 @@ private slots:
         lab.set(0, a);
         lab.set(1, b);
         lab.window->handle(1)->setFocus();
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
         const LabVector &blue = lab.window->figure().vectors()[1];
         QVERIFY(blue.negated);
         QCOMPARE(blue.value.degrees, normalDegrees(b.degrees)); // its own value is kept
@@ -1052,7 +1052,7 @@ private slots:
         QCOMPARE(lab.description(1).left(12), QString("\u2212Blue vector"));
 
         // Ticked off again: the sum is the sum once more.
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
         QVERIFY(lab.window->arrow(1).shaft().visible());
         QVERIFY(!dashed.visible());
     }
@@ -1111,21 +1111,21 @@ private slots:
         Lab lab;
         lab.click("cmdAdd");
         lab.window->handle(1)->setFocus();
-        LabInspector &inspector = lab.window->inspector();
-        QCOMPARE(inspector.index(), 1);
-        QCOMPARE(inspector.firstBox()->text(), QString("2.00"));
+        LabValueBoxes &boxes = lab.window->valueBoxes();
+        QCOMPARE(boxes.index(), 1);
+        QCOMPARE(boxes.firstBox()->text(), QString("2.00"));
         if (xy)
-            inspector.xyChoice()->click();
+            boxes.xyChoice()->click();
         const LabVector before = lab.window->figure().vectors()[1];
-        inspector.firstBox()->setText(first);
-        inspector.secondBox()->setText(second);
-        QTest::keyClick(inspector.secondBox(), Qt::Key_Return);
+        boxes.firstBox()->setText(first);
+        boxes.secondBox()->setText(second);
+        QTest::keyClick(boxes.secondBox(), Qt::Key_Return);
         const auto *report = lab.control<StageLabel>("lblChallenge");
         if (magnitude < 0) {
             QCOMPARE(lab.value(1).magnitude, before.value.magnitude);
             QCOMPARE(lab.value(1).degrees, before.value.degrees);
             QCOMPARE(report->caption(), message);
-            QCOMPARE(inspector.firstBox()->text(), first); // left for the student to mend
+            QCOMPARE(boxes.firstBox()->text(), first); // left for the student to mend
             return;
         }
         QCOMPARE(TwoDecimals(lab.value(1).magnitude), TwoDecimals(magnitude));
@@ -1135,8 +1135,8 @@ private slots:
         // Dragging updates the boxes.
         if (magnitude > 0) {
             lab.set(1, {2.5, 90});
-            QCOMPARE(inspector.firstBox()->text(), QString(xy ? "0.00" : "2.50"));
-            QCOMPARE(inspector.secondBox()->text(), QString(xy ? "2.50" : "90.00"));
+            QCOMPARE(boxes.firstBox()->text(), QString(xy ? "0.00" : "2.50"));
+            QCOMPARE(boxes.secondBox()->text(), QString(xy ? "2.50" : "90.00"));
         }
     }
 
@@ -1148,7 +1148,7 @@ private slots:
         lab.click("cmdAdd");
         lab.set(1, {4, 100});
         lab.window->handle(2)->setFocus();
-        lab.window->inspector().negateChoice()->click();
+        lab.window->valueBoxes().negateChoice()->click();
         lab.control<QRadioButton>("optTailsTogether")->click();
         const QPointF grab = (lab.tail(0) + lab.window->figure().tip(0)) / 2;
         lab.drag(grab, grab + unitX);

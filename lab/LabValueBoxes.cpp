@@ -1,4 +1,4 @@
-#include "lab/LabInspector.h"
+#include "lab/LabValueBoxes.h"
 
 #include "runtime/canvas/Stage.h"
 #include "runtime/canvas/StageLabel.h"
@@ -49,7 +49,8 @@ std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString
     return Polar{value.magnitude, normalDegrees(value.degrees)};
 }
 
-LabInspector::LabInspector(Stage &stage, double left, double top, QObject *parent) : QObject(parent)
+LabValueBoxes::LabValueBoxes(Stage &stage, double left, double top, QObject *parent)
+    : QObject(parent)
 {
     const double width = nameWidth + boxWidth;
     title_ = stage.addLabel(QStringLiteral("lblSelected"), {left, top, width, rowHeight}, {});
@@ -69,13 +70,13 @@ LabInspector::LabInspector(Stage &stage, double left, double top, QObject *paren
     stage.place(negate_, {left, top + 4 * rowPitch, width, rowHeight});
 
     for (QLineEdit *box : {first_, second_})
-        connect(box, &QLineEdit::returnPressed, this, &LabInspector::take);
+        connect(box, &QLineEdit::returnPressed, this, &LabValueBoxes::take);
     connect(xy_, &QCheckBox::toggled, this, [this] { writeBoxes(shown_); });
     connect(negate_, &QCheckBox::toggled, this,
             [this](bool on) { emit negationChosen(index_, on); });
 }
 
-void LabInspector::show(int index, const LabVector &vector)
+void LabValueBoxes::show(int index, const LabVector &vector)
 {
     const bool another = index != index_;
     index_ = index;
@@ -94,7 +95,7 @@ void LabInspector::show(int index, const LabVector &vector)
         writeBoxes(vector);
 }
 
-void LabInspector::writeBoxes(const LabVector &vector)
+void LabValueBoxes::writeBoxes(const LabVector &vector)
 {
     const bool xy = xy_->isChecked();
     const Polar drawn = vector.drawn();
@@ -112,7 +113,7 @@ void LabInspector::writeBoxes(const LabVector &vector)
     second_->setModified(false);
 }
 
-void LabInspector::take()
+void LabValueBoxes::take()
 {
     const auto read = ReadTypedVector(first_->text(), second_->text(), xy_->isChecked());
     if (const auto *why = std::get_if<QString>(&read)) {

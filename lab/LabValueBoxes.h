@@ -20,12 +20,12 @@ std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString
 
 // The selected vector's values in two boxes that take typed numbers, as magnitude and direction
 // or, switched, as x and y; and its "−" toggle. Enter in a box asks for the typed value.
-class LabInspector final : public QObject
+class LabValueBoxes final : public QObject
 {
     Q_OBJECT
 public:
     // Laid out downwards from `top` in the column starting at `left`.
-    LabInspector(Stage &stage, double left, double top, QObject *parent = nullptr);
+    LabValueBoxes(Stage &stage, double left, double top, QObject *parent = nullptr);
 
     // Shows `vector`, the one at `index`, unless the student is typing into a box.
     void show(int index, const LabVector &vector);
