@@ -1,5 +1,7 @@
 #include "runtime/canvas/NumberLine.h"
 
+#include "runtime/canvas/TextPlacement.h"
+
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -53,6 +55,16 @@ NumberLine::NumberLine(Stage &stage, const NumberLineLayout &layout)
                                    : StageLine{{x, y - tickHeight}, {x, y}, colours::black, 3};
         ticks_.push_back(stage.addLine(QStringLiteral("Line2"), index, tick));
     }
+    // The ruler is read, not drawn on: nothing stands between its ticks.
+    double first = tickX.back();
+    double last = first;
+    for (int index = 0; index < int(tickX.size()); ++index) {
+        if (index != strayTick) {
+            first = std::min(first, tickX[std::size_t(index)]);
+            last = std::max(last, tickX[std::size_t(index)]);
+        }
+    }
+    stage.texts().keepClear(ticks_.front(), {first, y - tickHeight, last - first, tickHeight});
     QList<QWidget *> shown;
     for (const NumberLineLabel &number : layout.labels) {
         const QString name =

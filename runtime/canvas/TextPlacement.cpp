@@ -22,8 +22,9 @@ constexpr double arcStep = 90; // twips a label moves outwards from its arc at a
 constexpr int arcSteps = 5;    // how far out a label may go before it leaves its arc
 constexpr double step = 120;   // twips a label moves away from its anchor at a time
 constexpr int steps = 16;
-constexpr double scanStep = 120;    // the lattice a crowded stage is searched on, in twips
-constexpr double scanReach = 12000; // twips from the anchor: the whole stage
+constexpr double scanStep = 120;       // the lattice a crowded stage is searched on, in twips
+constexpr double scanReach = 12000;    // twips from the anchor: the whole stage
+constexpr double fullSizeReach = 3000; // twips from the anchor a text keeps its full size
 
 QPointF along(double degrees, double length)
 {
@@ -190,13 +191,53 @@ TextPlacement::TextPlacement(Stage &stage) : QObject(&stage), stage_(stage) {}
 
 void TextPlacement::request(StageLabel &label, const TextRequest &request)
 {
+    update(label, request);
+    settle();
+}
+
+void TextPlacement::update(StageLabel &label, const TextRequest &request)
+{
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [&label](const Entry &entry) { return entry.label == &label; });
     if (found != entries_.end())
         found->request = request;
     else
         entries_.push_back({&label, request});
-    settle();
+}
+
+void TextPlacement::followLayout(const void *key, std::function<void()> recut)
+{
+    followers_.emplace_back(key, std::move(recut));
+}
+
+void TextPlacement::forget(const void *key)
+{
+    std::erase_if(followers_, [key](const auto &follower) { return follower.first == key; });
+}
+
+void TextPlacement::keepClear(LineRef mark, const TwipRect &area)
+{
+    keptClear_.push_back({mark, area});
+}
+
+std::vector<QRectF> TextPlacement::outsideDrawing() const
+{
+    std::vector<QRectF> areas;
+    const PixelGrid &grid = stage_.grid();
+    const auto toTwips = [&grid](const QRect &pixels) {
+        const QRectF shifted = QRectF(pixels).translated(-grid.offset());
+        const double perPixel = 1 / grid.pixelsPerTwip();
+        return QRectF(shifted.topLeft() * perPixel, shifted.size() * perPixel);
+    };
+    for (const QWidget *widget : stage_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isVisibleTo(&stage_) && !isRequested(widget) && mustStayReadable(*widget))
+            areas.push_back(toTwips(widget->geometry()));
+    }
+    for (const KeptClear &kept : keptClear_) {
+        if (kept.mark.visible())
+            areas.push_back(kept.area.toRectF());
+    }
+    return areas;
 }
 
 bool TextPlacement::isRequested(const QWidget *widget) const
@@ -237,6 +278,12 @@ void TextPlacement::markDirty()
 
 void TextPlacement::settle()
 {
+    if (settling_)
+        return;
+    settling_ = true;
+    for (const auto &follower : followers_)
+        follower.second();
+    settling_ = false;
     std::vector<const Entry *> shown;
     for (const Entry &entry : entries_) {
         if (entry.label && entry.label->isVisibleTo(&stage_))
@@ -262,6 +309,10 @@ void TextPlacement::settle()
             marks.boxes.push_back(widget->geometry());
     }
     const PixelGrid &grid = stage_.grid();
+    for (const KeptClear &kept : keptClear_) {
+        if (kept.mark.visible())
+            marks.boxes.push_back(grid.widgetRect(kept.area));
+    }
     for (const auto &[name, index] : stage_.lineNames()) {
         const StageLine &line = stage_.line(name, index).get();
         if (!line.visible)
@@ -306,19 +357,26 @@ void TextPlacement::settle()
                                request.arc->fromDegrees + request.arc->sweepDegrees / 2}
                         : Spot{request.anchor, request.degrees};
         TwipRect chosen = besideAnchor(home.anchor, home.degrees, smallest, inside);
-        bool found = request.arc && search(aroundArc(*request.arc), &chosen);
-        found = found || search(awayFrom(home.anchor, home.degrees), &chosen);
-        // A crowded stage: the nearest free place on a lattice round the anchor.
-        for (int ring = 1; !found && ring * scanStep <= scanReach; ++ring) {
-            for (int dx = -ring; dx <= ring && !found; ++dx) {
-                for (int dy = -ring; dy <= ring && !found; ++dy) {
-                    if (std::max(std::abs(dx), std::abs(dy)) != ring)
-                        continue;
-                    const QPointF at = home.anchor + QPointF(dx * scanStep, dy * scanStep);
-                    found = fits({at, home.degrees}, smallest, false, &chosen);
+        // A crowded stage: the nearest free place on a lattice round the anchor, at full size
+        // where one is near, for a small text far from what it names is lost to the room.
+        const auto scan = [&](QSizeF size, double reach) {
+            for (int ring = 1; ring * scanStep <= reach; ++ring) {
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    for (int dy = -ring; dy <= ring; ++dy) {
+                        const QPointF at = home.anchor + QPointF(dx * scanStep, dy * scanStep);
+                        if (std::max(std::abs(dx), std::abs(dy)) == ring &&
+                            fits({at, home.degrees}, size, false, &chosen))
+                            return true;
+                    }
                 }
             }
-        }
+            return false;
+        };
+        // Where nothing is free, `chosen` stays the smallest box at the anchor.
+        [[maybe_unused]] const bool found =
+            (request.arc && search(aroundArc(*request.arc), &chosen)) ||
+            search(awayFrom(home.anchor, home.degrees), &chosen) || scan(full, fullSizeReach) ||
+            scan(smallest, scanReach);
         stage_.replace(&label, chosen);
         marks.boxes.push_back(label.geometry());
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "runtime/canvas/Stage.h"
 #include "runtime/canvas/Twips.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,10 +71,24 @@ public:
     // Asks for a place for `label` (shown, sized to its caption in `request.font`) and places
     // every text at once.
     void request(StageLabel &label, const TextRequest &request);
+    // Asks for a new place for `label` at the next pass, placing nothing now.
+    void update(StageLabel &label, const TextRequest &request);
+    // A mark cut at the drawing's edge (the student's answer) is cut again by `recut` before
+    // every pass: the tables round afresh at a new scale, and a growing line may reach it.
+    // `key` names it for forget().
+    void followLayout(const void *key, std::function<void()> recut);
+    void forget(const void *key);
     // Places every requested, shown text against the stage as it is now.
     void settle();
     // Something on the stage moved: the texts are placed again before the next paint.
     void markDirty();
+
+    // `area` belongs to `mark` while it is shown: no text, and no part of the student's answer,
+    // goes there. A ruler keeps the room between its ticks this way.
+    void keepClear(LineRef mark, const TwipRect &area);
+    // The parts of the stage outside its drawing, in twips: every table, heading, caption,
+    // button and box (the movable texts aside), and every area kept clear.
+    std::vector<QRectF> outsideDrawing() const;
 
     bool isRequested(const QWidget *widget) const;
     // The arcs whose labels are shown, but for `except`'s.
@@ -85,8 +101,16 @@ private:
         TextRequest request;
     };
 
+    struct KeptClear
+    {
+        LineRef mark;
+        TwipRect area;
+    };
+
     Stage &stage_;
     std::vector<Entry> entries_;
+    std::vector<KeptClear> keptClear_;
+    std::vector<std::pair<const void *, std::function<void()>>> followers_;
     bool pending_ = false;
     bool settling_ = false;
 };

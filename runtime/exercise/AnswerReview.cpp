@@ -16,7 +16,8 @@ void AnswerReview::show(const Check &check, QPointF arrowTail)
     arrow_.hide();
     answers_.showFeedback(check.feedback);
     ShowVerdict(*answers_.feedback(), check.mistake == Mistake::Correct);
-    arrow_.show(arrowTail, check.facts.typedMagnitude, check.facts.typedDirection);
+    arrow_.show(arrowTail, {check.facts.typedMagnitude, check.facts.typedDirection},
+                {check.facts.answerMagnitude, check.facts.answerDirection});
     // Every self test's check ends here, graded and shown: the one place it is recorded.
     RecordCheck(stage_, check);
 }

@@ -1,10 +1,12 @@
 // Every vector window, played to the end of many seeded problems and answers (off the scale
 // and in every direction among them), looked at in three window sizes: no movable text lies on an
-// arrow, a head, another text, a table, a heading, a caption, a button or a check box, and every
-// arc's label lies beside its arc.
+// arrow, a head, another text, a table, a heading, a caption, a button or a check box; every
+// arc's label lies beside its arc; and the student's answer stays in
+// the drawing, its label beside it at full size.
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/exercise/StageWindow.h"
 #include "shell/WindowCatalog.h"
+#include "support/DrawingAreas.h"
 #include "support/TestServices.h"
 
 #include <QAbstractButton>
@@ -15,49 +17,26 @@
 #include <memory>
 
 using namespace quorvane;
+using namespace quorvane::testing;
 
 namespace {
 
 const std::array<QSize, 3> sizes{QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)};
 // How far from its arc an arc's label may lie, in twips.
 constexpr double nearArc = 1100;
+// How far from the student's answer its label may lie, in twips: an answer cut short in a crowded
+// drawing may have no room beside its shaft nearer than this.
+constexpr double nearAnswer = 1650;
 
 bool isArcLine(const QString &name)
 {
     return name.endsWith(QLatin1String("Arc"));
 }
 
-// A text, table, heading, caption, button or box: a shown widget with words, a face or a
-// picture on it.
-bool isReadable(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return !label->text().trimmed().isEmpty() || label->autoFillBackground() ||
-               !label->pixmap().isNull();
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractButton *>(widget);
-}
-
 bool hasWords(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     return !label || !label->text().trimmed().isEmpty();
-}
-
-// Whether a drawn line, as its pixels lie (its width and any dark edge round it), enters `box`.
-// Walked a pixel at a time, so it does not share the placement's own arithmetic.
-bool lineEnters(const Stage &stage, const StageLine &line, const QRect &box)
-{
-    const PixelGrid &grid = stage.grid();
-    const QPointF from = grid.centre(line.p1);
-    const QPointF to = grid.centre(line.p2);
-    const double reach = grid.lineWidth(line.width) / 2.0 + (needsDarkEdge(line.colour) ? 1 : 0);
-    const int steps = std::max(1, int(std::ceil(std::hypot(to.x() - from.x(), to.y() - from.y()))));
-    const QRectF inside = QRectF(box).adjusted(-reach, -reach, reach, reach);
-    for (int step = 0; step <= steps; ++step) {
-        if (inside.contains(from + (to - from) * (double(step) / steps)))
-            return true;
-    }
-    return false;
 }
 
 double distance(const QRectF &box, QPointF point)
@@ -92,9 +71,10 @@ struct Window
         button(text)->click();
         services.clock.runUntilIdle();
     }
+    // A new problem, its arcs drawn before the student answers.
+    void newProblem() { run(QStringLiteral("New Problem")); }
     void answer(const QString &magnitude, const QString &degrees)
     {
-        run(QStringLiteral("New Problem"));
         for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
             if (box->accessibleName() == QStringLiteral("Your resultant magnitude"))
                 box->setText(magnitude);
@@ -162,6 +142,41 @@ QStringList faults(Stage &stage)
     return found;
 }
 
+// Where the student's answer leaves the drawing, or its label lies far from it or shrunk.
+QStringList studentFaults(Stage &stage)
+{
+    QStringList found;
+    const QString arrow = QStringLiteral("StudentArrow");
+    std::vector<StageLine> drawn;
+    for (int index = 0; stage.hasLine(arrow, index); ++index) {
+        if (stage.line(arrow, index).visible())
+            drawn.push_back(stage.line(arrow, index).get());
+    }
+    if (drawn.empty())
+        return found;
+    found << answerOutsideTheDrawing(stage);
+    const QWidget *label = stage.findChild<QWidget *>(QStringLiteral("studentLabel"));
+    if (!label->isVisible())
+        return found << QStringLiteral("the answer with no label");
+    double nearest = std::numeric_limits<double>::max();
+    for (const StageLine &line : drawn) {
+        const QPointF from = stage.toPixels(line.p1);
+        const QPointF to = stage.toPixels(line.p2);
+        for (int step = 0; step <= 20; ++step)
+            nearest = std::min(
+                nearest, distance(QRectF(label->geometry()), from + (to - from) * (step / 20.0)));
+    }
+    if (nearest > nearAnswer * stage.pixelsPerTwip())
+        found << QStringLiteral("the answer's label %1 px from it").arg(nearest);
+    const int full =
+        stageFont({QStringLiteral("MS Sans Serif"), 8.25, true}, stage.pixelsPerTwip()).pixelSize();
+    if (label->font().pixelSize() < full)
+        found << QStringLiteral("the answer's label at %1 px, not %2")
+                     .arg(label->font().pixelSize())
+                     .arg(full);
+    return found;
+}
+
 // The faults in every size of the window, the size named with each.
 QStringList faultsAtEverySize(Window &w)
 {
@@ -170,7 +185,7 @@ QStringList faultsAtEverySize(Window &w)
         w.window->resize(size);
         // What happens before the next frame is painted.
         QCoreApplication::sendPostedEvents();
-        for (const QString &fault : faults(w.stage()))
+        for (const QString &fault : faults(w.stage()) + studentFaults(w.stage()))
             found << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
     }
     return found;
@@ -206,9 +221,13 @@ private slots:
                 magnitude = QStringLiteral("25");
             if (problem % 10 == 7)
                 magnitude = QStringLiteral("1e6");
+            if (problem % 10 == 9)
+                magnitude = QStringLiteral("1e308");
             const QString degrees = QString::number((problem * 37) % 720 - 360);
+            w.newProblem();
+            QStringList found = faultsAtEverySize(w);
             w.answer(magnitude, degrees);
-            const QStringList found = faultsAtEverySize(w);
+            found += faultsAtEverySize(w);
             QVERIFY2(found.isEmpty(),
                      qPrintable(QStringLiteral("problem %1 (%2 at %3): %4")
                                     .arg(problem)

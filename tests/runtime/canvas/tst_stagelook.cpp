@@ -624,23 +624,23 @@ private slots:
         QVERIFY(cellsWithText >= 3 * int(rows.size()) - 2);
     }
 
-    // The student's answer is painted over the panels it crosses, never hidden beneath them.
+    // The student's answer stays in the drawing, off every panel, and is seen along its length:
+    // answers aimed across the tables stop short of them.
     void studentsArrowIsNeverCovered_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("magnitude");
         QTest::addColumn<QString>("degrees");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("crossesPanel");
         for (const QSize size : classroomSizes) {
             const QByteArray at = QByteArray::number(size.width());
             QTest::newRow("general method 150 " + at)
-                << QString("frmVector2AT") << QString("9") << QString("150") << size << true;
+                << QString("frmVector2AT") << QString("9") << QString("150") << size;
             QTest::newRow("general method 158 " + at)
-                << QString("frmVector2AT") << QString("9") << QString("158") << size << true;
-            // Its head lies on the scale's numbers.
+                << QString("frmVector2AT") << QString("9") << QString("158") << size;
+            // Aimed at the scale's numbers.
             QTest::newRow("multiple vectors -40 " + at)
-                << QString("frmVector2BT") << QString("11") << QString("-40") << size << false;
+                << QString("frmVector2BT") << QString("11") << QString("-40") << size;
         }
     }
     void studentsArrowIsNeverCovered()
@@ -649,7 +649,6 @@ private slots:
         QFETCH(QString, magnitude);
         QFETCH(QString, degrees);
         QFETCH(QSize, size);
-        QFETCH(bool, crossesPanel);
         ProgramDriver program;
         LookedAt look(program, window, size);
         look.answer(magnitude, degrees);
@@ -691,7 +690,8 @@ private slots:
                 seen += greyNear(at) ? 1 : 0;
             }
         }
-        QCOMPARE(panels.size() > 1, crossesPanel);
+        QCOMPARE(panels.size(), std::size_t(1));
+        QVERIFY(panels.contains(QStringLiteral("the stage")));
         for (const auto &[name, counts] : panels) {
             const auto [samples, seen] = counts;
             QVERIFY2(seen * 4 >= samples,
