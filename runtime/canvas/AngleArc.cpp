@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace quorvane {
 
@@ -24,6 +26,56 @@ double smallestRadius()
 {
     const QFontMetrics metrics(stageFont(labelFont, 1 / referenceTwipsPerPixel));
     return 1.5 * (metrics.height() + 2) * referenceTwipsPerPixel;
+}
+
+// The length of the shortest arrow drawn from `shape`'s centre along either direction the arc
+// spans, or nothing when none is drawn: an arc larger than that would stand off its shafts.
+std::optional<double> shortestShaft(Stage &stage, const ArcShape &shape)
+{
+    constexpr double samePoint = 30; // twips
+    constexpr double sameTurn = 1.5; // degrees
+    std::optional<double> shortest;
+    for (const auto &[name, index] : stage.lineNames()) {
+        const StageLine &line = stage.line(name, index).get();
+        const QPointF run = line.p2 - line.p1;
+        const QPointF off = line.p1 - shape.centre;
+        if (!line.visible || paintLayer(line) != StageLayer::Construction ||
+            std::hypot(off.x(), off.y()) > samePoint || run.isNull())
+            continue;
+        const double degrees = std::atan2(-run.y(), run.x()) * 180 / std::numbers::pi;
+        for (const double end : {shape.fromDegrees, shape.fromDegrees + shape.sweepDegrees}) {
+            const double apart = std::fmod(std::abs(degrees - end), 360.0);
+            if (std::min(apart, 360 - apart) <= sameTurn)
+                shortest = std::min(shortest.value_or(std::numeric_limits<double>::max()),
+                                    std::hypot(run.x(), run.y()));
+        }
+    }
+    return shortest;
+}
+
+// The radius at which `shape`'s label, just outside the arc on its bisector, fits between the two
+// directions the arc spans, so that it is read inside the angle and not across either shaft. A
+// wedge too narrow for it is drawn no larger than its shafts allow, where its figure finds what
+// room there is beside it.
+double wedgeRadius(Stage &stage, const ArcShape &shape)
+{
+    const double widest = 0.75 * shortestShaft(stage, shape).value_or(2400);
+    const double half = std::abs(shape.sweepDegrees) / 2;
+    if (half <= 0 || half >= 90)
+        return 0;
+    const QFontMetrics metrics(stageFont(labelFont, 1 / referenceTwipsPerPixel));
+    const double width = (metrics.horizontalAdvance(shape.text) + 8) * referenceTwipsPerPixel;
+    const double height = (metrics.height() + 2) * referenceTwipsPerPixel;
+    const double bisector = shape.fromDegrees + shape.sweepDegrees / 2;
+    // How far across a line in `degrees` the label's box reaches from its middle.
+    const auto across = [&](double degrees) {
+        const double radians = ExactRadians(degrees);
+        return width / 2 * std::abs(std::sin(radians)) + height / 2 * std::abs(std::cos(radians));
+    };
+    const double middle =
+        std::max(across(bisector - half), across(bisector + half)) / std::sin(ExactRadians(half));
+    const double radius = middle - across(bisector + 90) - arcLabelGap;
+    return std::min(radius, widest);
 }
 
 // Whether two arcs about (nearly) one point turn through some of the same directions.
@@ -80,7 +132,7 @@ AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage), name_(nam
 void AngleArc::show(const ArcShape &shape)
 {
     shape_ = shape;
-    radius_ = std::max(shape.radius, smallestRadius());
+    radius_ = std::max({shape.radius, smallestRadius(), wedgeRadius(stage_, shape)});
     const std::vector<ArcSpan> others = stage_.texts().shownArcs(label_);
     for (bool moved = true; moved;) {
         moved = false;

@@ -17,9 +17,9 @@ namespace quorvane {
 
 namespace {
 
-constexpr double arcGap = 60;  // twips between an arc and the nearest edge of its label
+constexpr double arcGap = arcLabelGap;
 constexpr double arcStep = 90; // twips a label moves outwards from its arc at a time
-constexpr int arcSteps = 5;    // how far out a label may go before it leaves its arc
+constexpr int arcSteps = 12;   // how far out a label may go before it leaves its arc
 constexpr double step = 120;   // twips a label moves away from its anchor at a time
 constexpr int steps = 16;
 constexpr double scanStep = 120;       // the lattice a crowded stage is searched on, in twips
@@ -29,6 +29,32 @@ constexpr double fullSizeReach = 3000; // twips from the anchor a text keeps its
 QPointF along(double degrees, double length)
 {
     return StageOffset(length, ExactRadians(degrees));
+}
+
+// Whether the segments a-b and c-d cross or touch.
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const auto side = [](QPointF from, QPointF to, QPointF point) {
+        const double turn = (to.x() - from.x()) * (point.y() - from.y()) -
+                            (to.y() - from.y()) * (point.x() - from.x());
+        return (turn > 0) - (turn < 0);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+// The point of `arc` in the direction of `point` from its centre, or its end nearest that
+// direction; kept a little inside its ends, which lie on the shafts the arc spans.
+QPointF arcPointToward(const ArcSpan &arc, QPointF point)
+{
+    const double low = std::min(arc.fromDegrees, arc.fromDegrees + arc.sweepDegrees);
+    const double span = std::abs(arc.sweepDegrees);
+    const double inside = std::min(3.0, span / 4);
+    const QPointF away = point - arc.centre;
+    const double degrees = std::atan2(-away.y(), away.x()) * 180 / std::numbers::pi;
+    const double turned = std::fmod(std::fmod(degrees - low, 360.0) + 360.0, 360.0);
+    // Beyond the arc's far end, or back past its start: whichever end is the nearer turn.
+    const double onArc = turned <= span ? turned : (turned - span < 360 - turned ? span : 0);
+    return arc.centre + along(low + std::clamp(onArc, inside, span - inside), arc.radius);
 }
 
 // The marks a text must keep clear of, in the stage's pixels.
@@ -58,6 +84,13 @@ struct Obstacles
                 return false;
         }
         return true;
+    }
+    // Whether a mark that is no guide or arc lies across the path from `from` to `to`.
+    bool markBetween(QPointF from, QPointF to) const
+    {
+        return std::any_of(segments.begin(), segments.end(), [&](const Segment &segment) {
+            return !segment.soft && segmentsCross(from, to, segment.from, segment.to);
+        });
     }
 };
 
@@ -331,9 +364,16 @@ void TextPlacement::settle()
         const TextRequest &request = entry->request;
         const QSizeF full = textSize(stage_, label, request.font, false);
         const QSizeF smallest = textSize(stage_, label, request.font, true);
+        bool acrossAllowed = false;
         const auto fits = [&](const Spot &spot, QSizeF size, bool avoidGuides, TwipRect *chosen) {
             const TwipRect place = besideAnchor(spot.anchor, spot.degrees, size, inside);
             if (!marks.clear(grid.widgetRect(place), avoidGuides))
+                return false;
+            // An angle's figure read across a shaft names the wrong angle.
+            const QPointF middle = place.toRectF().center();
+            if (request.arc && !acrossAllowed &&
+                marks.markBetween(grid.centre(arcPointToward(*request.arc, middle)),
+                                  grid.centre(middle)))
                 return false;
             *chosen = place;
             return true;
@@ -372,11 +412,14 @@ void TextPlacement::settle()
             }
             return false;
         };
+        bool found = request.arc && search(aroundArc(*request.arc), &chosen);
+        // An angle with no room for its figure inside it (too narrow, or crossed by an arrow
+        // drawn later): beside its arc all the same, across a shaft, rather than far from it.
+        acrossAllowed = !found;
+        found = found || (request.arc && search(aroundArc(*request.arc), &chosen));
         // Where nothing is free, `chosen` stays the smallest box at the anchor.
-        [[maybe_unused]] const bool found =
-            (request.arc && search(aroundArc(*request.arc), &chosen)) ||
-            search(awayFrom(home.anchor, home.degrees), &chosen) || scan(full, fullSizeReach) ||
-            scan(smallest, scanReach);
+        found = found || search(awayFrom(home.anchor, home.degrees), &chosen) ||
+                scan(full, fullSizeReach) || scan(smallest, scanReach);
         stage_.replace(&label, chosen);
         marks.boxes.push_back(label.geometry());
     }

@@ -29,6 +29,9 @@ struct ArcSpan
     QString lineName;
 };
 
+// Twips between an arc and the nearest edge of its label.
+inline constexpr double arcLabelGap = 60;
+
 // Where a movable text belongs. Texts of a lower rank choose their places first.
 struct TextRequest
 {

@@ -1,7 +1,7 @@
 // Every vector window, played to the end of many seeded problems and answers (off the scale
 // and in every direction among them), looked at in three window sizes: no movable text lies on an
 // arrow, a head, another text, a table, a heading, a caption, a button or a check box; every
-// arc's label lies beside its arc; and the student's answer stays in
+// arc's label lies beside its arc with no mark between them; and the student's answer stays in
 // the drawing, its label beside it at full size.
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/exercise/StageWindow.h"
@@ -37,6 +37,24 @@ bool hasWords(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     return !label || !label->text().trimmed().isEmpty();
+}
+
+// Whether the segments a-b and c-d cross (or touch).
+bool crosses(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const auto side = [](QPointF from, QPointF to, QPointF point) {
+        const double turn = (to.x() - from.x()) * (point.y() - from.y()) -
+                            (to.y() - from.y()) * (point.x() - from.x());
+        return (turn > 0) - (turn < 0);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+// A mark of the figure: an arrow's shaft or head, the student's answer among them.
+bool isFigureMark(const QString &name, const StageLine &line)
+{
+    return line.visible && paintLayer(line) != StageLayer::Guide &&
+           paintLayer(line) != StageLayer::Face && !isArcLine(name);
 }
 
 double distance(const QRectF &box, QPointF point)
@@ -86,7 +104,7 @@ struct Window
 };
 
 // What covers what on the stage as it is shown now; empty when nothing does.
-QStringList faults(Stage &stage)
+QStringList faults(Stage &stage, bool readAcross)
 {
     QStringList found;
     const QList<QWidget *> widgets = stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -138,6 +156,29 @@ QStringList faults(Stage &stage)
         }
         if (nearest > nearArc * stage.pixelsPerTwip())
             found << QStringLiteral("%1 %2 px from its arc").arg(name).arg(nearest);
+        if (!readAcross)
+            continue;
+        // Read from its arc to its middle, the label crosses no mark: it is on the arc's side
+        // of every shaft. The arc's end pieces touch the shafts it spans and are not read from.
+        if (!stage.line(arc, 0).visible())
+            continue;
+        const QPointF middle = QRectF(box).center();
+        QPointF from;
+        double closest = std::numeric_limits<double>::max();
+        for (int index = 1; stage.hasLine(arc, index + 1); ++index) {
+            const QPointF at = stage.toPixels(stage.line(arc, index).p2());
+            const double apart = std::hypot(at.x() - middle.x(), at.y() - middle.y());
+            if (apart < closest) {
+                closest = apart;
+                from = at;
+            }
+        }
+        for (const auto &[line, index] : stage.lineNames()) {
+            const StageLine &drawn = stage.line(line, index).get();
+            if (isFigureMark(line, drawn) && drawn.p1 != drawn.p2 &&
+                crosses(from, middle, stage.toPixels(drawn.p1), stage.toPixels(drawn.p2)))
+                found << QStringLiteral("%1 across %2(%3) from its arc").arg(name, line).arg(index);
+        }
     }
     return found;
 }
@@ -177,15 +218,17 @@ QStringList studentFaults(Stage &stage)
     return found;
 }
 
-// The faults in every size of the window, the size named with each.
-QStringList faultsAtEverySize(Window &w)
+// The faults in every size of the window, the size named with each. `readAcross`: whether an
+// arc's label must lie on its arc's side of every shaft, as it must while only the given vectors
+// are drawn.
+QStringList faultsAtEverySize(Window &w, bool readAcross)
 {
     QStringList found;
     for (const QSize size : sizes) {
         w.window->resize(size);
         // What happens before the next frame is painted.
         QCoreApplication::sendPostedEvents();
-        for (const QString &fault : faults(w.stage()) + studentFaults(w.stage()))
+        for (const QString &fault : faults(w.stage(), readAcross) + studentFaults(w.stage()))
             found << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
     }
     return found;
@@ -225,9 +268,9 @@ private slots:
                 magnitude = QStringLiteral("1e308");
             const QString degrees = QString::number((problem * 37) % 720 - 360);
             w.newProblem();
-            QStringList found = faultsAtEverySize(w);
+            QStringList found = faultsAtEverySize(w, true);
             w.answer(magnitude, degrees);
-            found += faultsAtEverySize(w);
+            found += faultsAtEverySize(w, false);
             QVERIFY2(found.isEmpty(),
                      qPrintable(QStringLiteral("problem %1 (%2 at %3): %4")
                                     .arg(problem)
@@ -249,7 +292,7 @@ private slots:
             Window w(window, 11, components);
             for (int run = 0; run < 6; ++run) {
                 w.run(QStringLiteral("Start"));
-                const QStringList found = faultsAtEverySize(w);
+                const QStringList found = faultsAtEverySize(w, false);
                 QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("run %1: %2")
                                                          .arg(run)
                                                          .arg(found.join(QStringLiteral(", ")))));
