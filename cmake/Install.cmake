@@ -10,8 +10,11 @@ install(TARGETS quorvane_sound_module quorvane_results_module
 install(FILES ${QUORVANE_APP_DIR}/angle2.dat ${QUORVANE_APP_DIR}/good.dat
               ${QUORVANE_APP_DIR}/license.txt ${CMAKE_SOURCE_DIR}/data/agree.dat
         DESTINATION ${quorvane_share})
+# The captions, English and translated (narration/<lang>/), with the translations' clips beside
+# their captions.
 install(DIRECTORY ${QUORVANE_APP_DIR}/narration DESTINATION ${quorvane_share})
-# The clips are spoken at build time; without espeak-ng there are none and the lessons are silent.
+# The English clips. The clips are spoken at build time; without espeak-ng there are none and the
+# lessons are silent.
 install(DIRECTORY ${QUORVANE_APP_DIR}/ DESTINATION ${quorvane_share}
         FILES_MATCHING PATTERN "*.wav" PATTERN "narration" EXCLUDE)
 
