@@ -37,6 +37,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVANE_MAKER_URL})
+# The program's own catalogues are compiled into it; Qt's, for its standard dialogs, come from
+# qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6multimedia6 (>= 6.2), libqt6network6 (>= 6.2), libqt6sql6 (>= 6.2), libqt6sql6-sqlite (>= 6.2), libqt6charts6 (>= 6.2), libopengl0, libglx0, qt6-qpa-plugins, fonts-liberation")
+    "libc6, libstdc++6, libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6multimedia6 (>= 6.2), libqt6network6 (>= 6.2), libqt6sql6 (>= 6.2), libqt6sql6-sqlite (>= 6.2), libqt6charts6 (>= 6.2), libopengl0, libglx0, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 include(CPack)

@@ -10,12 +10,13 @@
 
 namespace quorvane {
 
+class LanguageChoice;
 class ResultsLog;
 
 // What is truly program-wide, handed to every window by reference: the one random generator,
 // the beeper, the angle table, the clock, how to make a narration player, the folder the shipped
-// data files live in, the folder of the files the program writes (empty: the same folder), and
-// the student's results.
+// data files live in, the folder of the files the program writes (empty: the same folder), the
+// student's results and the student's language.
 struct Services
 {
     RandomSource &random;
@@ -27,6 +28,8 @@ struct Services
     QString userFolder = {};
     // Where graded checks are kept; none, nothing is kept.
     ResultsLog *results = nullptr;
+    // The student's language; none, the program stays as it starts and offers no other.
+    LanguageChoice *language = nullptr;
     // Whether the angle windows show the components of their vectors: the last choice made in
     // any window, kept while the program runs.
     bool showComponents = false;
