@@ -1,6 +1,7 @@
 #include "runtime/exercise/StageWindow.h"
 
 #include "runtime/exercise/CaptionBar.h"
+#include "runtime/program/LanguageChoice.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,6 +36,9 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     layout->addWidget(captionBar_);
     narrator_.setCaptionLabel(captionBar_);
     narrator_.setSilenceNotice([this](const QString &notice) { captionBar_->setNotice(notice); });
+    // A window speaks the language in effect when it opens, and keeps it while it is open.
+    if (services.language)
+        narrator_.setLanguage(services.language->current());
 }
 
 void StageWindow::resizeEvent(QResizeEvent *event)

@@ -1,4 +1,5 @@
 #include "runtime/canvas/StageLabel.h"
+#include "runtime/exercise/CaptionBar.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/LanguageChoice.h"
 #include "shell/MainWindow.h"
@@ -165,6 +166,27 @@ private slots:
                                           "se cierre el programa."));
         QVERIFY(main.findChild<QAction *>(QStringLiteral("mnuLanguage_es"))->isChecked());
         QCOMPARE(unwritable.current(), QStringLiteral("es"));
+    }
+
+    // A lesson opened after a choice shows its captions in that language and asks for that
+    // language's clips; one opened before keeps speaking English.
+    void aLessonOpenedAfterAChoiceSpeaksIt()
+    {
+        ProgramDriver program;
+        program.choose(QStringLiteral("mnuLanguage_de"));
+        program.choose(QStringLiteral("mnuSame"));
+        auto *lesson = qobject_cast<StageWindow *>(program.window(QStringLiteral("frmVector3A")));
+        QCOMPARE(lesson->narrator().language(), QStringLiteral("de"));
+        lesson->findChild<QPushButton *>(QStringLiteral("Command6"))->click();
+        program.services.clock.advance(1);
+        const auto *caption = lesson->findChild<CaptionBar *>();
+        QVERIFY(caption);
+        QVERIFY2(caption->text().contains(QStringLiteral("Vektoren zu addieren")),
+                 qPrintable(caption->text()));
+        QVERIFY(!program.services.played.empty());
+        QVERIFY2(
+            program.services.played.front().path.endsWith(QLatin1String("narration/de/v12.wav")),
+            qPrintable(program.services.played.front().path));
     }
 
     // A lesson running when the language changes ends exactly as it would have, at the same
