@@ -6,7 +6,6 @@
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/VectorComponents.h"
-#include "scenes/MultipleVectorsScene.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -22,8 +21,19 @@ namespace quorvane {
 namespace {
 
 constexpr QSizeF design{11880, 7785};
-// Where the column of controls down the right side starts: a gap to the right of the drawing.
+// The column of controls down the right side, top to bottom: the arrangement, the table of the
+// vectors, the selected vector's values, the components and the last message. It starts a gap
+// to the right of the drawing and ends above the scale's ticks.
 constexpr double controlColumn = 8640;
+constexpr double columnWidth = 3120;
+constexpr double rowHeight = 330;
+constexpr double rowPitch = 345;
+constexpr double arrangementTop = 765;
+constexpr double tableTop = arrangementTop + 2 * rowPitch + 15;
+constexpr double tableHeight = 1080;
+constexpr double valuesTop = tableTop + tableHeight + 45;
+constexpr double componentsTop = valuesTop + 4 * rowPitch + 45;
+constexpr double messageTop = componentsTop + rowPitch + 30 + tableHeight + 30;
 // Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
 constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
 constexpr QSizeF targetLabelSize{2160, 330};
@@ -66,12 +76,14 @@ QString hintText(int step)
     }
 }
 
-// Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{controlColumn, 1830, 2880, 330},
-                                       {controlColumn, 2220, 2760, 1140}};
-// The column's own face, from the buttons down to the scale's ticks: the drawing ends where it
-// starts.
-constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120, 5310};
+// Beneath the selected vector's values, as wide as the table of the vectors.
+const ComponentsLayout componentsPlace{
+    {controlColumn, componentsTop, columnWidth, rowHeight},
+    {controlColumn, componentsTop + rowPitch + 30, columnWidth, tableHeight}};
+static_assert(VectorLab::controlPanel.left() == VectorLab::drawingArea.right(),
+              "the drawing ends where the column's face starts");
+static_assert(messageTop + 2 * rowHeight <= VectorLab::controlPanel.bottom(),
+              "the message fits on the column's face");
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
@@ -140,7 +152,8 @@ QString tableFigure(double value)
 VectorLab::VectorLab(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
                   parent),
-      figure_(origin, room, tailRoom), table_(stage(), MultipleVectorsScene::lessonTable()),
+      figure_(origin, room, tailRoom),
+      table_(stage(), {controlColumn, tableTop, columnWidth, tableHeight}),
       components_(stage(), componentsPlace,
                   {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
                    QStringLiteral("Red")},
@@ -237,15 +250,22 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     connect(challengeButton_, &QPushButton::clicked, this, &VectorLab::startChallenge);
     // The components table comes or goes beneath the arc labels: they find their places again.
 
-    const std::array<std::pair<const char *, const char *>, 3> displays{{
-        {"optHeadToTail", "Head to tail"},
-        {"optParallelogram", "Parallelogram"},
-        {"optTailsTogether", "Tails together, no sum"},
+    // Two choices side by side, the longest beneath them.
+    const double half = columnWidth / 2 - 120;
+    const std::array<std::tuple<const char *, const char *, TwipRect>, 3> displays{{
+        {"optHeadToTail", "Head to tail", {controlColumn, arrangementTop, half, rowHeight}},
+        {"optParallelogram",
+         "Parallelogram",
+         {controlColumn + half, arrangementTop, columnWidth - half, rowHeight}},
+        {"optTailsTogether",
+         "Tails together, no sum",
+         {controlColumn, arrangementTop + rowPitch, columnWidth, rowHeight}},
     }};
     for (std::size_t which = 0; which < displays.size(); ++which) {
-        auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
-        option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {controlColumn, 780 + 345 * double(which), 2880, 330});
+        const auto &[name, text, place] = displays[which];
+        auto *option = new QRadioButton(QString::fromLatin1(text));
+        option->setObjectName(QString::fromLatin1(name));
+        stage().place(option, place);
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -254,14 +274,14 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         displays_[which] = option;
     }
 
-    challenge_ =
-        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5310, 3120, 660}, {});
+    challenge_ = stage().addLabel(QStringLiteral("lblChallenge"),
+                                  {controlColumn, messageTop, columnWidth, 2 * rowHeight}, {});
     challenge_->hide();
     targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, 3420, this);
+    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, valuesTop, this);
     connect(valueBoxes_, &LabValueBoxes::typed, this, &VectorLab::typeValue);
     connect(valueBoxes_, &LabValueBoxes::negationChosen, this, &VectorLab::negate);
     connect(valueBoxes_, &LabValueBoxes::refused, this, &VectorLab::tell);
@@ -601,28 +621,16 @@ void VectorLab::placeHandles()
 void VectorLab::writeTable()
 {
     const auto &vectors = figure_.vectors();
-    QStringList names;
-    QStringList magnitudes;
-    QStringList directions;
-    for (std::size_t row = 0; row < std::size_t(LabFigure::mostVectors); ++row) {
-        const bool present = row < vectors.size();
-        names.append(present ? QStringLiteral("   ") + vectors[row].name() : QStringLiteral(" "));
-        magnitudes.append(present ? tableFigure(vectors[row].drawn().magnitude)
-                                  : QStringLiteral(" "));
-        directions.append(present ? tableFigure(vectors[row].drawn().degrees)
-                                  : QStringLiteral(" "));
+    std::array<LabTable::Row, LabTable::rows> rows;
+    for (std::size_t row = 0; row < vectors.size(); ++row) {
+        const Polar drawn = vectors[row].drawn();
+        rows[row] = {vectors[row].name(), tableFigure(drawn.magnitude), tableFigure(drawn.degrees)};
     }
-    names.append(QStringLiteral("   Red"));
     const Polar sum = figure_.sum();
-    magnitudes.append(figure_.showsSum() ? tableFigure(sum.magnitude) : QStringLiteral(" "));
-    directions.append(figure_.showsSum() ? tableFigure(sum.degrees) : QStringLiteral(" "));
-
-    table_.vectors()->setCaption(
-        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"), names));
-    table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
-    table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+    rows.back() = {QStringLiteral("Red"),
+                   figure_.showsSum() ? tableFigure(sum.magnitude) : QString(),
+                   figure_.showsSum() ? tableFigure(sum.degrees) : QString()};
+    table_.show(rows);
 }
 
 void VectorLab::updateControls()
