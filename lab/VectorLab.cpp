@@ -3,6 +3,7 @@
 #include "lab/LabPointer.h"
 #include "lab/LabValueBoxes.h"
 #include "lab/VectorHandle.h"
+#include "runtime/canvas/TextPlacement.h"
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/VectorComponents.h"
@@ -37,6 +38,8 @@ constexpr double messageTop = componentsTop + rowPitch + 30 + tableHeight + 30;
 // Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
 constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
 constexpr QSizeF targetLabelSize{2160, 330};
+// Between the target's head and its words, in units of the scale.
+constexpr double targetLabelGap = 0.25;
 
 // A change of arrangement slides the arrows this long, in milliseconds.
 constexpr int slideTime = 300;
@@ -89,22 +92,30 @@ static_assert(messageTop + 2 * rowHeight <= VectorLab::controlPanel.bottom(),
 // the resultant's lies inside them all.
 constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
 constexpr double resultantArcRadius = 400;
-// Arcs that turn from one point lie at least this far apart, however alike their vectors.
-constexpr double arcSpacing = 150;
+// Arcs that turn from one point, or points this close, lie at least this far apart, however
+// alike their vectors: as far as the stage itself keeps arcs apart, so it never has to push one
+// further out, past the room its tail was given.
+constexpr double arcSpacing = 180;
+constexpr double samePoint = 30;
+// No smaller than the stage draws any arc, for its label's sake.
+constexpr double smallestArcRadius = 360;
 
 // Inside a short vector where its own radius would reach past its head.
 double arcRadius(std::size_t index, Polar value)
 {
-    return std::min(arcRadii[index], std::max(300.0, 0.8 * twipsPerUnit * value.magnitude));
+    return std::min(arcRadii[index],
+                    std::max(smallestArcRadius, 0.8 * twipsPerUnit * value.magnitude));
 }
 // The 0 degree line reaches this far past the vector's arc.
 constexpr double zeroLineReach = 250;
 // The largest an arc can grow, spaced out, with its 0 degree line: a tail stays this far inside
 // the drawing area, so the arcs around it do too. Leftwards, upwards and downwards an arc reaches
-// its radius; to the right the 0 degree line reaches further.
+// its radius; to the right the 0 degree line reaches further, and stops short of the column's
+// face by as much as a head does, so its last pixel never lies on it.
 constexpr double arcReach = 1100;
-constexpr QRectF tailRoom =
-    VectorLab::drawingArea.adjusted(arcReach, arcReach, -arcReach - zeroLineReach, -arcReach);
+constexpr double columnGap = 120;
+constexpr QRectF tailRoom = VectorLab::drawingArea.adjusted(
+    arcReach, arcReach, -arcReach - zeroLineReach - columnGap, -arcReach);
 
 // The direction of `value` turned from the 0 degree line at `centre`.
 ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
@@ -299,6 +310,10 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     showHints_->setChecked(true);
     stage().place(showHints_, {controlColumn, 7380, 2880, 330});
     connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
+    // The keys go down the column as it reads: "Show components" comes after the selected
+    // vector's switches, though it is made first.
+    setTabOrder(valueBoxes_->negateChoice(), components_.checkBox());
+    setTabOrder(components_.checkBox(), showHints_);
 
     slide_ = new QVariantAnimation(this);
     slide_->setDuration(slideTime);
@@ -457,6 +472,7 @@ void VectorLab::startChallenge()
     while (figure_.count() < round.vectors && figure_.add()) {
     }
     figure_.setFixed(0, true);
+    figure_.setTarget(round.target);
     round_ = round;
     moves_ = 0;
     challengeButton_->setText(QStringLiteral("Next target"));
@@ -528,19 +544,13 @@ void VectorLab::drawSum()
 
 void VectorLab::drawArcs()
 {
-    // An arc shown again places every movable text again: one that did not change is left be.
-    const auto show = [](AngleArc &arc, const std::optional<ArcShape> &shape) {
-        if (!shape)
-            arc.hide();
-        else if (!arc.visible() || !sameArc(arc.shape(), *shape))
-            arc.show(*shape);
-    };
     // The resultant's arc first, innermost; each arc that turns from a point where another
     // already does lies further out, so no two ever lie on each other.
     std::vector<std::pair<QPointF, double>> taken;
     const auto spaced = [&taken](QPointF centre, double radius) {
         for (const auto &[other, used] : taken) {
-            if (other == centre)
+            const QPointF apart = other - centre;
+            if (std::hypot(apart.x(), apart.y()) <= samePoint)
                 radius = std::max(radius, used + arcSpacing);
         }
         taken.emplace_back(centre, radius);
@@ -551,10 +561,12 @@ void VectorLab::drawArcs()
     const auto turns = [](Polar value) {
         return value.magnitude > 0 && std::abs(value.degrees) >= 0.005;
     };
+    std::vector<std::pair<AngleArc *, std::optional<ArcShape>>> shapes;
     std::optional<ArcShape> sum;
     if (figure_.showsSum() && turns(figure_.sum()))
         sum = directionArc(figure_.origin(), spaced(figure_.origin(), resultantArcRadius),
                            figure_.sum(), colours::red);
+    shapes.emplace_back(&resultantArc_, sum);
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arcs_.size(); ++index) {
         std::optional<ArcShape> shape;
@@ -563,17 +575,33 @@ void VectorLab::drawArcs()
             shape = directionArc(centre, spaced(centre, arcRadius(index, vectors[index].drawn())),
                                  vectors[index].drawn(), LabFigure::colourOf(int(index)));
         }
+        shapes.emplace_back(&arcs_[index], shape);
+    }
+    // An arc shown again places every movable text again: one that did not change is left be.
+    // Those that change go first, so none is spaced against where another was a frame ago.
+    std::vector<std::pair<AngleArc *, ArcShape>> changed;
+    for (const auto &[arc, shape] : shapes) {
+        if (!shape) {
+            arc->hide();
+        } else if (!arc->visible() || !sameArc(arc->shape(), *shape)) {
+            arc->hide();
+            changed.emplace_back(arc, *shape);
+        }
+    }
+    for (const auto &[arc, shape] : changed)
+        arc->show(shape);
+    // Each 0 degree line reaches past its arc as drawn.
+    for (std::size_t index = 0; index < arcs_.size(); ++index) {
         LineRef zero = zeroLines_[index];
-        if (shape) {
-            const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
-            zero.setEnds(shape->centre, end);
+        const AngleArc &arc = arcs_[index];
+        if (arc.visible()) {
+            const QPointF centre = arc.shape().centre;
+            zero.setEnds(centre, centre + QPointF(arc.radius() + zeroLineReach, 0));
             zero.show();
         } else {
             zero.hide();
         }
-        show(arcs_[index], shape);
     }
-    show(resultantArc_, sum);
 }
 
 void VectorLab::showComponents()
@@ -655,20 +683,22 @@ void VectorLab::drawTarget()
         return;
     }
     const Polar target = round_->target;
+    const QString caption = QStringLiteral("Target %1 at %2\u00B0")
+                                .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees));
+    // The target's words are asked a place beyond its head, where nothing is drawn, when it is
+    // drawn anew or carried with the origin; after that they are placed with every other text.
+    const bool asPlaced = targetLabel_->isVisible() && targetLabel_->caption() == caption &&
+                          targetArrow_.shaft().p1() == figure_.origin();
     drawArrow(targetArrow_, figure_.origin(), target);
-    // Beside the target's head, on the side away from its tail.
-    const QPointF tip = labTip(figure_.origin(), target);
-    const double radians = ExactRadians(target.degrees);
-    const QPointF corner =
-        tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
-                      std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
-    const QRectF area = drawingArea;
-    const double x = std::clamp(corner.x(), area.left(), area.right() - targetLabelSize.width());
-    const double y = std::clamp(corner.y(), area.top(), area.bottom() - targetLabelSize.height());
-    stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
-    targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
-                                 .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees)));
+    if (asPlaced)
+        return;
+    targetLabel_->setCaption(caption);
     targetLabel_->show();
+    TextRequest request;
+    request.rank = TextRequest::Answer;
+    request.anchor = labTip(labTip(figure_.origin(), target), {targetLabelGap, target.degrees});
+    request.degrees = target.degrees;
+    stage().texts().request(*targetLabel_, request);
 }
 
 void VectorLab::checkChallenge()
@@ -679,6 +709,7 @@ void VectorLab::checkChallenge()
     const int moves = moves_;
     round_.reset();
     figure_.setFixed(0, false);
+    figure_.setTarget(std::nullopt);
     refresh();
     tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
              .arg(TwoDecimals(sum.magnitude), TwoDecimals(sum.degrees))
