@@ -12,7 +12,7 @@ namespace {
 constexpr double margin = 45; // twips between the panel's edge and the columns
 // Each column's share of the width inside the margins.
 constexpr std::array<std::pair<double, double>, 3> columnShares{
-    {{0, 0.34}, {0.34, 0.30}, {0.64, 0.36}}};
+    {{0, 0.28}, {0.28, 0.35}, {0.63, 0.37}}};
 
 } // namespace
 
@@ -43,6 +43,9 @@ LabTable::LabTable(Stage &stage, const TwipRect &place)
             together.append(cell);
         }
     }
+    // Each cell holds one line, as tall as the line: only its width decides whether it fits.
+    for (QWidget *cell : together)
+        static_cast<StageLabel *>(cell)->setWordWrap(false);
     // One size for the whole table, so its rows stay level and its figures alike.
     stage.fitTogether(together);
 }

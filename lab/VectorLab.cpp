@@ -32,9 +32,12 @@ constexpr double rowPitch = 345;
 constexpr double arrangementTop = 765;
 constexpr double tableTop = arrangementTop + 2 * rowPitch + 15;
 constexpr double tableHeight = 1080;
-constexpr double valuesTop = tableTop + tableHeight + 45;
-constexpr double componentsTop = valuesTop + 4 * rowPitch + 45;
-constexpr double messageTop = componentsTop + rowPitch + 30 + tableHeight + 30;
+constexpr double valuesTop = tableTop + tableHeight + 30;
+constexpr double componentsTop = valuesTop + 4 * rowPitch + 30;
+// The components table's five lines need a little more height than the table of the vectors:
+// its columns wrap, and a column that ran past its foot would shrink its text.
+constexpr double componentsHeight = tableHeight + 60;
+constexpr double messageTop = componentsTop + rowPitch + 15 + componentsHeight + 15;
 // Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
 constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
 constexpr QSizeF targetLabelSize{2160, 330};
@@ -82,7 +85,7 @@ QString hintText(int step)
 // Beneath the selected vector's values, as wide as the table of the vectors.
 const ComponentsLayout componentsPlace{
     {controlColumn, componentsTop, columnWidth, rowHeight},
-    {controlColumn, componentsTop + rowPitch + 30, columnWidth, tableHeight}};
+    {controlColumn, componentsTop + rowPitch + 15, columnWidth, componentsHeight}};
 static_assert(VectorLab::controlPanel.left() == VectorLab::drawingArea.right(),
               "the drawing ends where the column's face starts");
 static_assert(messageTop + 2 * rowHeight <= VectorLab::controlPanel.bottom(),

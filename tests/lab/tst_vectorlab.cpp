@@ -1167,7 +1167,8 @@ private slots:
         QTest::keyClick(lab.window->handle(0), Qt::Key_Left);
         QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 10.50"));
         QCOMPARE(lab.redRow(LabTable::Direction), QString("-175.00"));
-        for (const QSize size : {QSize(1600, 1000), QSize(1024, 690), QSize(800, 520)}) {
+        for (const QSize size :
+             {QSize(1600, 1000), QSize(1024, 690), QSize(800, 562), QSize(800, 520)}) {
             lab.window->resize(size);
             QCoreApplication::sendPostedEvents();
             const int layoutSize =
