@@ -23,8 +23,8 @@ LabTable::LabTable(Stage &stage, const TwipRect &place)
     const double inner = place.width - 2 * margin;
     const double pitch = (place.height - 2 * margin) / (rows + 1);
     const std::array<const char *, 3> names{"Vector", "Magnitude", "Direction"};
-    QList<QWidget *> together;
     for (std::size_t column = 0; column < columnShares.size(); ++column) {
+        QList<QWidget *> together;
         const auto [start, share] = columnShares[column];
         const Qt::Alignment alignment =
             (column == Name ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -42,12 +42,13 @@ LabTable::LabTable(Stage &stage, const TwipRect &place)
             cells_[row][column] = cell;
             together.append(cell);
         }
+        // Each cell holds one line, as tall as the line: only its width decides whether it fits.
+        for (QWidget *cell : together)
+            static_cast<StageLabel *>(cell)->setWordWrap(false);
+        // One size down a column, so its figures read alike; a figure that changes refits its
+        // own column only, which a drag does every frame.
+        stage.fitTogether(together);
     }
-    // Each cell holds one line, as tall as the line: only its width decides whether it fits.
-    for (QWidget *cell : together)
-        static_cast<StageLabel *>(cell)->setWordWrap(false);
-    // One size for the whole table, so its rows stay level and its figures alike.
-    stage.fitTogether(together);
 }
 
 void LabTable::show(const std::array<Row, rows> &shown)

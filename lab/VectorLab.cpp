@@ -582,15 +582,25 @@ void VectorLab::drawArcs()
         shapes.emplace_back(&arcs_[index], shape);
     }
     // An arc shown again places every movable text again: one that did not change is left be.
-    // Those that change go first, so none is spaced against where another was a frame ago.
     std::vector<std::pair<AngleArc *, ArcShape>> changed;
     for (const auto &[arc, shape] : shapes) {
-        if (!shape) {
+        if (!shape)
             arc->hide();
-        } else if (!arc->visible() || !sameArc(arc->shape(), *shape)) {
-            arc->hide();
+        else if (!arc->visible() || !sameArc(arc->shape(), *shape))
             changed.emplace_back(arc, *shape);
-        }
+    }
+    // An arc that moves away from a point where another is now shown goes first, so that one is
+    // not spaced against where it was a frame ago.
+    const auto near = [](QPointF one, QPointF other) {
+        return std::hypot(one.x() - other.x(), one.y() - other.y()) <= samePoint;
+    };
+    for (const auto &[arc, shape] : changed) {
+        const bool inTheWay =
+            arc->visible() && std::any_of(changed.begin(), changed.end(), [&](const auto &other) {
+                return other.first != arc && near(arc->shape().centre, other.second.centre);
+            });
+        if (inTheWay)
+            arc->hide();
     }
     for (const auto &[arc, shape] : changed)
         arc->show(shape);
