@@ -1,7 +1,6 @@
 #include "runtime/exercise/StageWindow.h"
 
 #include "runtime/exercise/CaptionBar.h"
-#include "runtime/program/LanguageChoice.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,8 +36,7 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     narrator_.setCaptionLabel(captionBar_);
     narrator_.setSilenceNotice([this](const QString &notice) { captionBar_->setNotice(notice); });
     // A window speaks the language in effect when it opens, and keeps it while it is open.
-    if (services.language)
-        narrator_.setLanguage(services.language->current());
+    narrator_.setLanguage(StudentLanguage(services));
 }
 
 void StageWindow::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/RandomSource.h"
 #include "runtime/program/Narration.h"
@@ -89,6 +90,13 @@ void RemoveLeftoverTemporaries(const Services &services);
 // Reads angle2.dat again into the program's angle table, as the angle windows do when they
 // open. Throws DataFileError and leaves the table as it was when the file cannot be used.
 void ReloadAngleTable(Services &services);
+
+// The student's language ("en" when the program offers no other), as it was when asked: a window
+// takes it when it opens and keeps it while it is open.
+QString StudentLanguage(const Services &services);
+
+// How the student writes and reads decimal fractions, in the student's language.
+NumberConvention StudentNumbers(const Services &services);
 
 // The system beep of the desktop.
 class SystemBeeper final : public Beeper
