@@ -250,14 +250,23 @@ QString NumberText(double value, const NumberConvention &convention)
                : text.replace(QLatin1Char('.'), convention.decimal);
 }
 
+QString FigureText(const QString &figure, const NumberConvention &convention)
+{
+    if (!convention.rightToLeft || figure.isEmpty())
+        return figure;
+    return QChar(0x2066) + figure + QChar(0x2069);
+}
+
 NumberConvention NumberConventionOf(const QString &language)
 {
-    const QString decimal = QLocale(language).decimalPoint();
+    const QLocale locale(language);
+    const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
+    const QString decimal = locale.decimalPoint();
     if (decimal == QStringLiteral("."))
-        return {};
+        return {.rightToLeft = rightToLeft};
     if (decimal == QStringLiteral(","))
-        return {decimal, decimal, QStringLiteral(".")};
-    return {decimal, decimal + QLatin1Char('.'), QStringLiteral(",")};
+        return {decimal, decimal, QStringLiteral("."), rightToLeft};
+    return {decimal, decimal + QLatin1Char('.'), QStringLiteral(","), rightToLeft};
 }
 
 double CutDown(double value, int decimals)

@@ -31,6 +31,9 @@ struct NumberConvention
     // The other convention's separator. A typed number that would stop at one of these with a
     // digit after it is refused rather than read as its whole part.
     QString refused = QStringLiteral(",");
+    // Whether the language's text runs right to left, so that a figure set among its words
+    // must be kept left to right as a whole ("-45°" must not read "45°-").
+    bool rightToLeft = false;
 };
 
 // The convention of a language of the program ("en", "de", "pt_BR", "ar"...): its separator as
@@ -47,6 +50,11 @@ std::variant<double, QString> ReadTypedNumber(const QString &text,
 
 // NumberText with the convention's separator: the same digits, cut and sign.
 QString NumberText(double value, const NumberConvention &convention);
+
+// A figure as it is set among the words of the convention's language: as it stands in a left to
+// right language; in a right to left one, inside a left-to-right isolate (U+2066 ... U+2069), so
+// its sign, separator, degree mark and any arrow stay where they are written.
+QString FigureText(const QString &figure, const NumberConvention &convention);
 
 // An answer cut down (never rounded) to `decimals` places, as answers are shown: 4.998 with
 // one place is 4.9. A value that has no more places than that is kept as it is, so an answer

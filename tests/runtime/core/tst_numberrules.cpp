@@ -65,6 +65,7 @@ private slots:
     void typedNumberPerLanguage();
     void numberTextPerLanguage_data();
     void numberTextPerLanguage();
+    void figuresAreIsolatedOnlyAmongRightToLeftWords();
     void typedNumberReadsWhatNumberTextWritesInEachLanguage();
     void cutDown_data();
     void cutDown();
@@ -356,6 +357,16 @@ void NumberRulesTest::numberTextPerLanguage()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(NumberText(value, NumberConventionOf(language)), text);
+}
+
+void NumberRulesTest::figuresAreIsolatedOnlyAmongRightToLeftWords()
+{
+    const QString figure = QStringLiteral("-45\u00b0");
+    for (const char *language : {"en", "de", "es", "fr", "pt_BR"})
+        QCOMPARE(FigureText(figure, NumberConventionOf(QString::fromLatin1(language))), figure);
+    const QString arabic = FigureText(figure, NumberConventionOf(QStringLiteral("ar")));
+    QCOMPARE(arabic, QChar(0x2066) + figure + QChar(0x2069));
+    QCOMPARE(FigureText(QString(), NumberConventionOf(QStringLiteral("ar"))), QString());
 }
 
 void NumberRulesTest::typedNumberReadsWhatNumberTextWritesInEachLanguage()
