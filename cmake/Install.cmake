@@ -10,8 +10,11 @@ install(TARGETS quorvane_sound_module quorvane_results_module
 install(FILES ${QUORVANE_APP_DIR}/angle2.dat ${QUORVANE_APP_DIR}/good.dat
               ${QUORVANE_APP_DIR}/license.txt ${CMAKE_SOURCE_DIR}/data/agree.dat
         DESTINATION ${quorvane_share})
+# The captions, English and translated (narration/<lang>/), with the translations' clips beside
+# their captions.
 install(DIRECTORY ${QUORVANE_APP_DIR}/narration DESTINATION ${quorvane_share})
-# The clips are spoken at build time; without espeak-ng there are none and the lessons are silent.
+# The English clips. The clips are spoken at build time; without espeak-ng there are none and the
+# lessons are silent.
 install(DIRECTORY ${QUORVANE_APP_DIR}/ DESTINATION ${quorvane_share}
         FILES_MATCHING PATTERN "*.wav" PATTERN "narration" EXCLUDE)
 
@@ -34,6 +37,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVANE_MAKER_URL})
+# The program's own catalogues are compiled into it; Qt's, for its standard dialogs, come from
+# qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6multimedia6 (>= 6.2), libqt6network6 (>= 6.2), libqt6sql6 (>= 6.2), libqt6sql6-sqlite (>= 6.2), libqt6charts6 (>= 6.2), libopengl0, libglx0, qt6-qpa-plugins, fonts-liberation")
+    "libc6, libstdc++6, libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6multimedia6 (>= 6.2), libqt6network6 (>= 6.2), libqt6sql6 (>= 6.2), libqt6sql6-sqlite (>= 6.2), libqt6charts6 (>= 6.2), libopengl0, libglx0, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 include(CPack)

@@ -84,6 +84,7 @@ LabFigure::LabFigure(QPointF origin, QRectF room, QRectF tailRoom)
 void LabFigure::reset()
 {
     vectors_.clear();
+    target_.reset();
     origin_ = home_;
     display_ = SumDisplay::HeadToTail;
     add();
@@ -131,7 +132,7 @@ bool LabFigure::inRoom(QPointF point) const
 
 bool LabFigure::fits(const std::vector<LabVector> &vectors, QPointF origin) const
 {
-    if (!tailRoom_.contains(origin))
+    if (!tailRoom_.contains(origin) || (target_ && !inRoom(labTip(origin, *target_))))
         return false;
     QPointF chained = origin;
     for (std::size_t index = 0; index < vectors.size(); ++index) {

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -87,6 +88,9 @@ public:
     // Whether the vector at `index` takes part as its negative.
     bool setNegated(int index, bool negated);
     bool setFixed(int index, bool fixed);
+    // A resultant to aim at, drawn from the origin (a challenge's target), or none. It moves
+    // with the origin, so a move that would carry its head off the stage is refused too.
+    void setTarget(std::optional<Polar> target) { target_ = target; }
     bool add();
     bool remove();
     // A new value for one vector, its tail kept; refused for a fixed vector. Shown head to tail,
@@ -115,6 +119,7 @@ private:
     QRectF room_;
     QRectF tailRoom_;
     std::vector<LabVector> vectors_;
+    std::optional<Polar> target_;
     SumDisplay display_ = SumDisplay::HeadToTail;
 };
 

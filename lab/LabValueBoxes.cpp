@@ -17,9 +17,10 @@ namespace quorvane {
 namespace {
 
 constexpr double rowHeight = 330;
-constexpr double rowPitch = 375;
-constexpr double nameWidth = 1320;
+constexpr double rowPitch = 345;
+constexpr double nameWidth = 1680;
 constexpr double boxWidth = 1440;
+constexpr double switchWidth = (nameWidth + boxWidth) / 2;
 
 // Whether the text begins with a number. Read as a number, an empty box or a word is 0, and the
 // lab must not shrink an arrow to nothing because of a slip of the keyboard.
@@ -54,20 +55,25 @@ LabValueBoxes::LabValueBoxes(Stage &stage, double left, double top, QObject *par
 {
     const double width = nameWidth + boxWidth;
     title_ = stage.addLabel(QStringLiteral("lblSelected"), {left, top, width, rowHeight}, {});
-    firstName_ = stage.addLabel(QStringLiteral("lblFirstValue"),
-                                {left, top + rowPitch, nameWidth, rowHeight}, {});
-    secondName_ = stage.addLabel(QStringLiteral("lblSecondValue"),
-                                 {left, top + 2 * rowPitch, nameWidth, rowHeight}, {});
+    // Level with the boxes they name.
+    const Qt::Alignment level = Qt::AlignLeft | Qt::AlignVCenter;
+    firstName_ =
+        stage.addLabel(QStringLiteral("lblFirstValue"),
+                       {left, top + rowPitch, nameWidth, rowHeight}, {}, {}, QColor(), level);
+    secondName_ =
+        stage.addLabel(QStringLiteral("lblSecondValue"),
+                       {left, top + 2 * rowPitch, nameWidth, rowHeight}, {}, {}, QColor(), level);
     first_ = stage.addTextBox(QStringLiteral("txtFirstValue"),
                               {left + nameWidth, top + rowPitch, boxWidth, rowHeight}, {});
     second_ = stage.addTextBox(QStringLiteral("txtSecondValue"),
                                {left + nameWidth, top + 2 * rowPitch, boxWidth, rowHeight}, {});
+    // The two switches share a row: the column has no height to spare.
     xy_ = new QCheckBox(QStringLiteral("Type x and y"));
     xy_->setObjectName(QStringLiteral("chkTypeXY"));
-    stage.place(xy_, {left, top + 3 * rowPitch, width, rowHeight});
+    stage.place(xy_, {left, top + 3 * rowPitch, switchWidth, rowHeight});
     negate_ = new QCheckBox(QStringLiteral("Negative (\u2212)"));
     negate_->setObjectName(QStringLiteral("chkNegative"));
-    stage.place(negate_, {left, top + 4 * rowPitch, width, rowHeight});
+    stage.place(negate_, {left + switchWidth, top + 3 * rowPitch, width - switchWidth, rowHeight});
 
     for (QLineEdit *box : {first_, second_})
         connect(box, &QLineEdit::returnPressed, this, &LabValueBoxes::take);

@@ -3,10 +3,10 @@
 #include "lab/LabPointer.h"
 #include "lab/LabValueBoxes.h"
 #include "lab/VectorHandle.h"
+#include "runtime/canvas/TextPlacement.h"
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/VectorComponents.h"
-#include "scenes/MultipleVectorsScene.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -16,17 +16,34 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace quorvane {
 
 namespace {
 
 constexpr QSizeF design{11880, 7785};
-// Where the column of controls down the right side starts: a gap to the right of the drawing.
+// The column of controls down the right side, top to bottom: the arrangement, the table of the
+// vectors, the selected vector's values, the components and the last message. It starts a gap
+// to the right of the drawing and ends above the scale's ticks.
 constexpr double controlColumn = 8640;
+constexpr double columnWidth = 3120;
+constexpr double rowHeight = 330;
+constexpr double rowPitch = 345;
+constexpr double arrangementTop = 765;
+constexpr double tableTop = arrangementTop + 2 * rowPitch + 15;
+constexpr double tableHeight = 1080;
+constexpr double valuesTop = tableTop + tableHeight + 30;
+constexpr double componentsTop = valuesTop + 4 * rowPitch + 30;
+// The components table's five lines need a little more height than the table of the vectors:
+// its columns wrap, and a column that ran past its foot would shrink its text.
+constexpr double componentsHeight = tableHeight + 60;
+constexpr double messageTop = componentsTop + rowPitch + 15 + componentsHeight + 15;
 // Heads stay a little inside the drawing area, so an arrowhead's width stays in it too.
 constexpr QRectF room = VectorLab::drawingArea.adjusted(120, 120, -120, -120);
 constexpr QSizeF targetLabelSize{2160, 330};
+// Between the target's head and its words, in units of the scale.
+constexpr double targetLabelGap = 0.25;
 
 // A change of arrangement slides the arrows this long, in milliseconds.
 constexpr int slideTime = 300;
@@ -66,33 +83,43 @@ QString hintText(int step)
     }
 }
 
-// Beneath the "Tails together" choice, clear of the table and the buttons along the top.
-const ComponentsLayout componentsPlace{{controlColumn, 1830, 2880, 330},
-                                       {controlColumn, 2220, 2760, 1140}};
-// The column's own face, from the buttons down to the scale's ticks: the drawing ends where it
-// starts.
-constexpr QRectF controlPanel{controlColumn - 120, 720, design.width() - controlColumn + 120, 5310};
+// Beneath the selected vector's values, as wide as the table of the vectors.
+const ComponentsLayout componentsPlace{
+    {controlColumn, componentsTop, columnWidth, rowHeight},
+    {controlColumn, componentsTop + rowPitch + 15, columnWidth, componentsHeight}};
+static_assert(VectorLab::controlPanel.left() == VectorLab::drawingArea.right(),
+              "the drawing ends where the column's face starts");
+static_assert(messageTop + 2 * rowHeight <= VectorLab::controlPanel.bottom(),
+              "the message fits on the column's face");
 
 // Each vector's arc keeps its own radius, so arcs whose tails meet never lie on each other;
 // the resultant's lies inside them all.
 constexpr std::array<double, LabFigure::mostVectors> arcRadii{600, 850, 1100};
 constexpr double resultantArcRadius = 400;
-// Arcs that turn from one point lie at least this far apart, however alike their vectors.
-constexpr double arcSpacing = 150;
+// Arcs that turn from one point, or points this close, lie at least this far apart, however
+// alike their vectors: as far as the stage itself keeps arcs apart, so it never has to push one
+// further out, past the room its tail was given.
+constexpr double arcSpacing = 180;
+constexpr double samePoint = 30;
+// No smaller than the stage draws any arc, for its label's sake.
+constexpr double smallestArcRadius = 360;
 
 // Inside a short vector where its own radius would reach past its head.
 double arcRadius(std::size_t index, Polar value)
 {
-    return std::min(arcRadii[index], std::max(300.0, 0.8 * twipsPerUnit * value.magnitude));
+    return std::min(arcRadii[index],
+                    std::max(smallestArcRadius, 0.8 * twipsPerUnit * value.magnitude));
 }
 // The 0 degree line reaches this far past the vector's arc.
 constexpr double zeroLineReach = 250;
 // The largest an arc can grow, spaced out, with its 0 degree line: a tail stays this far inside
 // the drawing area, so the arcs around it do too. Leftwards, upwards and downwards an arc reaches
-// its radius; to the right the 0 degree line reaches further.
+// its radius; to the right the 0 degree line reaches further, and stops short of the column's
+// face by as much as a head does, so its last pixel never lies on it.
 constexpr double arcReach = 1100;
-constexpr QRectF tailRoom =
-    VectorLab::drawingArea.adjusted(arcReach, arcReach, -arcReach - zeroLineReach, -arcReach);
+constexpr double columnGap = 120;
+constexpr QRectF tailRoom = VectorLab::drawingArea.adjusted(
+    arcReach, arcReach, -arcReach - zeroLineReach - columnGap, -arcReach);
 
 // The direction of `value` turned from the 0 degree line at `centre`.
 ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
@@ -140,7 +167,8 @@ QString tableFigure(double value)
 VectorLab::VectorLab(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
                   parent),
-      figure_(origin, room, tailRoom), table_(stage(), MultipleVectorsScene::lessonTable()),
+      figure_(origin, room, tailRoom),
+      table_(stage(), {controlColumn, tableTop, columnWidth, tableHeight}),
       components_(stage(), componentsPlace,
                   {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
                    QStringLiteral("Red")},
@@ -237,15 +265,22 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     connect(challengeButton_, &QPushButton::clicked, this, &VectorLab::startChallenge);
     // The components table comes or goes beneath the arc labels: they find their places again.
 
-    const std::array<std::pair<const char *, const char *>, 3> displays{{
-        {"optHeadToTail", "Head to tail"},
-        {"optParallelogram", "Parallelogram"},
-        {"optTailsTogether", "Tails together, no sum"},
+    // Two choices side by side, the longest beneath them.
+    const double half = columnWidth / 2 - 120;
+    const std::array<std::tuple<const char *, const char *, TwipRect>, 3> displays{{
+        {"optHeadToTail", "Head to tail", {controlColumn, arrangementTop, half, rowHeight}},
+        {"optParallelogram",
+         "Parallelogram",
+         {controlColumn + half, arrangementTop, columnWidth - half, rowHeight}},
+        {"optTailsTogether",
+         "Tails together, no sum",
+         {controlColumn, arrangementTop + rowPitch, columnWidth, rowHeight}},
     }};
     for (std::size_t which = 0; which < displays.size(); ++which) {
-        auto *option = new QRadioButton(QString::fromLatin1(displays[which].second));
-        option->setObjectName(QString::fromLatin1(displays[which].first));
-        stage().place(option, {controlColumn, 780 + 345 * double(which), 2880, 330});
+        const auto &[name, text, place] = displays[which];
+        auto *option = new QRadioButton(QString::fromLatin1(text));
+        option->setObjectName(QString::fromLatin1(name));
+        stage().place(option, place);
         const auto display = static_cast<SumDisplay>(which);
         connect(option, &QRadioButton::toggled, this, [this, display](bool on) {
             if (on)
@@ -254,14 +289,14 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         displays_[which] = option;
     }
 
-    challenge_ =
-        stage().addLabel(QStringLiteral("lblChallenge"), {controlColumn, 5310, 3120, 660}, {});
+    challenge_ = stage().addLabel(QStringLiteral("lblChallenge"),
+                                  {controlColumn, messageTop, columnWidth, 2 * rowHeight}, {});
     challenge_->hide();
     targetLabel_ = stage().addLabel(QStringLiteral("lblTarget"),
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, 3420, this);
+    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, valuesTop, this);
     connect(valueBoxes_, &LabValueBoxes::typed, this, &VectorLab::typeValue);
     connect(valueBoxes_, &LabValueBoxes::negationChosen, this, &VectorLab::negate);
     connect(valueBoxes_, &LabValueBoxes::refused, this, &VectorLab::tell);
@@ -279,6 +314,10 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     showHints_->setChecked(true);
     stage().place(showHints_, {controlColumn, 7380, 2880, 330});
     connect(showHints_, &QCheckBox::toggled, this, [this] { showHint(); });
+    // The keys go down the column as it reads: "Show components" comes after the selected
+    // vector's switches, though it is made first.
+    setTabOrder(valueBoxes_->negateChoice(), components_.checkBox());
+    setTabOrder(components_.checkBox(), showHints_);
 
     slide_ = new QVariantAnimation(this);
     slide_->setDuration(slideTime);
@@ -437,6 +476,7 @@ void VectorLab::startChallenge()
     while (figure_.count() < round.vectors && figure_.add()) {
     }
     figure_.setFixed(0, true);
+    figure_.setTarget(round.target);
     round_ = round;
     moves_ = 0;
     challengeButton_->setText(QStringLiteral("Next target"));
@@ -508,19 +548,13 @@ void VectorLab::drawSum()
 
 void VectorLab::drawArcs()
 {
-    // An arc shown again places every movable text again: one that did not change is left be.
-    const auto show = [](AngleArc &arc, const std::optional<ArcShape> &shape) {
-        if (!shape)
-            arc.hide();
-        else if (!arc.visible() || !sameArc(arc.shape(), *shape))
-            arc.show(*shape);
-    };
     // The resultant's arc first, innermost; each arc that turns from a point where another
     // already does lies further out, so no two ever lie on each other.
     std::vector<std::pair<QPointF, double>> taken;
     const auto spaced = [&taken](QPointF centre, double radius) {
         for (const auto &[other, used] : taken) {
-            if (other == centre)
+            const QPointF apart = other - centre;
+            if (std::hypot(apart.x(), apart.y()) <= samePoint)
                 radius = std::max(radius, used + arcSpacing);
         }
         taken.emplace_back(centre, radius);
@@ -531,10 +565,12 @@ void VectorLab::drawArcs()
     const auto turns = [](Polar value) {
         return value.magnitude > 0 && std::abs(value.degrees) >= 0.005;
     };
+    std::vector<std::pair<AngleArc *, std::optional<ArcShape>>> shapes;
     std::optional<ArcShape> sum;
     if (figure_.showsSum() && turns(figure_.sum()))
         sum = directionArc(figure_.origin(), spaced(figure_.origin(), resultantArcRadius),
                            figure_.sum(), colours::red);
+    shapes.emplace_back(&resultantArc_, sum);
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arcs_.size(); ++index) {
         std::optional<ArcShape> shape;
@@ -543,17 +579,43 @@ void VectorLab::drawArcs()
             shape = directionArc(centre, spaced(centre, arcRadius(index, vectors[index].drawn())),
                                  vectors[index].drawn(), LabFigure::colourOf(int(index)));
         }
+        shapes.emplace_back(&arcs_[index], shape);
+    }
+    // An arc shown again places every movable text again: one that did not change is left be.
+    std::vector<std::pair<AngleArc *, ArcShape>> changed;
+    for (const auto &[arc, shape] : shapes) {
+        if (!shape)
+            arc->hide();
+        else if (!arc->visible() || !sameArc(arc->shape(), *shape))
+            changed.emplace_back(arc, *shape);
+    }
+    // An arc that moves away from a point where another is now shown goes first, so that one is
+    // not spaced against where it was a frame ago.
+    const auto near = [](QPointF one, QPointF other) {
+        return std::hypot(one.x() - other.x(), one.y() - other.y()) <= samePoint;
+    };
+    for (const auto &[arc, shape] : changed) {
+        const bool inTheWay =
+            arc->visible() && std::any_of(changed.begin(), changed.end(), [&](const auto &other) {
+                return other.first != arc && near(arc->shape().centre, other.second.centre);
+            });
+        if (inTheWay)
+            arc->hide();
+    }
+    for (const auto &[arc, shape] : changed)
+        arc->show(shape);
+    // Each 0 degree line reaches past its arc as drawn.
+    for (std::size_t index = 0; index < arcs_.size(); ++index) {
         LineRef zero = zeroLines_[index];
-        if (shape) {
-            const QPointF end = shape->centre + QPointF(shape->radius + zeroLineReach, 0);
-            zero.setEnds(shape->centre, end);
+        const AngleArc &arc = arcs_[index];
+        if (arc.visible()) {
+            const QPointF centre = arc.shape().centre;
+            zero.setEnds(centre, centre + QPointF(arc.radius() + zeroLineReach, 0));
             zero.show();
         } else {
             zero.hide();
         }
-        show(arcs_[index], shape);
     }
-    show(resultantArc_, sum);
 }
 
 void VectorLab::showComponents()
@@ -601,28 +663,16 @@ void VectorLab::placeHandles()
 void VectorLab::writeTable()
 {
     const auto &vectors = figure_.vectors();
-    QStringList names;
-    QStringList magnitudes;
-    QStringList directions;
-    for (std::size_t row = 0; row < std::size_t(LabFigure::mostVectors); ++row) {
-        const bool present = row < vectors.size();
-        names.append(present ? QStringLiteral("   ") + vectors[row].name() : QStringLiteral(" "));
-        magnitudes.append(present ? tableFigure(vectors[row].drawn().magnitude)
-                                  : QStringLiteral(" "));
-        directions.append(present ? tableFigure(vectors[row].drawn().degrees)
-                                  : QStringLiteral(" "));
+    std::array<LabTable::Row, LabTable::rows> rows;
+    for (std::size_t row = 0; row < vectors.size(); ++row) {
+        const Polar drawn = vectors[row].drawn();
+        rows[row] = {vectors[row].name(), tableFigure(drawn.magnitude), tableFigure(drawn.degrees)};
     }
-    names.append(QStringLiteral("   Red"));
     const Polar sum = figure_.sum();
-    magnitudes.append(figure_.showsSum() ? tableFigure(sum.magnitude) : QStringLiteral(" "));
-    directions.append(figure_.showsSum() ? tableFigure(sum.degrees) : QStringLiteral(" "));
-
-    table_.vectors()->setCaption(
-        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"), names));
-    table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
-    table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+    rows.back() = {QStringLiteral("Red"),
+                   figure_.showsSum() ? tableFigure(sum.magnitude) : QString(),
+                   figure_.showsSum() ? tableFigure(sum.degrees) : QString()};
+    table_.show(rows);
 }
 
 void VectorLab::updateControls()
@@ -647,20 +697,22 @@ void VectorLab::drawTarget()
         return;
     }
     const Polar target = round_->target;
+    const QString caption = QStringLiteral("Target %1 at %2\u00B0")
+                                .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees));
+    // The target's words are asked a place beyond its head, where nothing is drawn, when it is
+    // drawn anew or carried with the origin; after that they are placed with every other text.
+    const bool asPlaced = targetLabel_->isVisible() && targetLabel_->caption() == caption &&
+                          targetArrow_.shaft().p1() == figure_.origin();
     drawArrow(targetArrow_, figure_.origin(), target);
-    // Beside the target's head, on the side away from its tail.
-    const QPointF tip = labTip(figure_.origin(), target);
-    const double radians = ExactRadians(target.degrees);
-    const QPointF corner =
-        tip + QPointF(std::cos(radians) >= 0 ? 120 : -120 - targetLabelSize.width(),
-                      std::sin(radians) >= 0 ? -120 - targetLabelSize.height() : 120);
-    const QRectF area = drawingArea;
-    const double x = std::clamp(corner.x(), area.left(), area.right() - targetLabelSize.width());
-    const double y = std::clamp(corner.y(), area.top(), area.bottom() - targetLabelSize.height());
-    stage().replace(targetLabel_, {x, y, targetLabelSize.width(), targetLabelSize.height()});
-    targetLabel_->setCaption(QStringLiteral("Target %1 at %2\u00B0")
-                                 .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees)));
+    if (asPlaced)
+        return;
+    targetLabel_->setCaption(caption);
     targetLabel_->show();
+    TextRequest request;
+    request.rank = TextRequest::Answer;
+    request.anchor = labTip(labTip(figure_.origin(), target), {targetLabelGap, target.degrees});
+    request.degrees = target.degrees;
+    stage().texts().request(*targetLabel_, request);
 }
 
 void VectorLab::checkChallenge()
@@ -671,6 +723,7 @@ void VectorLab::checkChallenge()
     const int moves = moves_;
     round_.reset();
     figure_.setFixed(0, false);
+    figure_.setTarget(std::nullopt);
     refresh();
     tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
              .arg(TwoDecimals(sum.magnitude), TwoDecimals(sum.degrees))

@@ -2,10 +2,10 @@
 
 #include "lab/LabChallenge.h"
 #include "lab/LabFigure.h"
+#include "lab/LabTable.h"
 #include "runtime/canvas/AngleArc.h"
 #include "runtime/canvas/Arrow.h"
 #include "runtime/canvas/ComponentsView.h"
-#include "runtime/canvas/Tables.h"
 #include "runtime/exercise/StageWindow.h"
 
 #include <QList>
@@ -39,14 +39,18 @@ class VectorLab final : public StageWindow
 public:
     static constexpr QPointF origin{4800, 3900};
     // Where the vectors, their arcs and their labels are drawn: below the row of buttons, above
-    // the value scale and left of the column of controls, so nothing drawn ever covers a control.
+    // the value scale and left of the column of controls, so nothing drawn ever covers a control
+    // or the table.
     static constexpr QRectF drawingArea{120, 720, 8400, 5760};
+    // The column of controls and tables down the right side, its face included.
+    static constexpr QRectF controlPanel{8520, 720, 3360, 5460};
 
     explicit VectorLab(Services &services, QWidget *parent = nullptr);
 
     const LabFigure &figure() const { return figure_; }
     Arrow &arrow(int index) { return arrows_.at(std::size_t(index)); }
     Arrow &resultant() { return resultant_; }
+    const LabTable &table() const { return table_; }
     LineRef completionLine(int which) const { return completion_.at(std::size_t(which)); }
     VectorHandle *handle(int index) const { return handles_.at(std::size_t(index)); }
     LabPointer *pointer() const { return pointer_; }
@@ -96,7 +100,7 @@ private:
     void tell(const QString &text);
 
     LabFigure figure_;
-    VectorTable table_;
+    LabTable table_;
     std::array<Arrow, LabFigure::mostVectors> arrows_;
     // The same arrows dashed, drawn instead while a vector is negative.
     std::array<Arrow, LabFigure::mostVectors> negatives_;

@@ -8,6 +8,7 @@ quorvane_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   qt6-qpa-plugins libqt6multimedia6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   espeak-ng sox fonts-liberation
 )
 

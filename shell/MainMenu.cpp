@@ -35,7 +35,7 @@ std::vector<MenuTitle> mainMenu()
             titles.back().items.push_back(command(place.lineAbove, ""));
         titles.back().items.push_back(opens);
     }
-    titles.push_back({command("mnuExit", "Exit"), {}});
+    titles.push_back({command("mnuExit", QT_TRANSLATE_NOOP("MainMenu", "Exit")), {}});
     return titles;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/DataFileError.h"
 #include "runtime/exercise/StageWindow.h"
+#include "runtime/program/LanguageChoice.h"
 #include "runtime/program/Messages.h"
 #include "shell/Artwork.h"
 #include "shell/ChildFrame.h"
@@ -13,7 +14,9 @@
 #include "shell/WindowCatalog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,23 +118,84 @@ void MainWindow::buildMenus()
 {
     for (const MenuTitle &title : mainMenu()) {
         if (title.items.empty()) {
-            auto *action = new QAction(title.command.caption, this);
+            auto *action = new QAction(this);
+            translateCaption(action, title.command.caption);
             setUpCommand(action, title.command.name, title.command.window);
             mainItems_.append(action);
             continue;
         }
-        auto *menu = new QMenu(title.command.caption, this);
+        auto *menu = new QMenu(this);
+        translateCaption(menu->menuAction(), title.command.caption);
         menu->setObjectName(title.command.name);
         menu->menuAction()->setObjectName(title.command.name);
         for (const MenuCommand &item : title.items) {
-            if (item.caption.isEmpty())
+            if (item.caption.isEmpty()) {
                 menu->addSeparator()->setObjectName(item.name);
-            else
-                setUpCommand(menu->addAction(item.caption), item.name, item.window);
+                continue;
+            }
+            QAction *action = menu->addAction(QString());
+            translateCaption(action, item.caption);
+            setUpCommand(action, item.name, item.window);
         }
         mainItems_.append(menu->menuAction());
     }
+    buildLanguageMenu();
     menuBar()->addActions(mainItems_);
+}
+
+void MainWindow::buildLanguageMenu()
+{
+    LanguageChoice *choice = services_.language;
+    if (!choice)
+        return;
+    auto *menu = new QMenu(this);
+    translateCaption(menu->menuAction(),
+                     QString::fromLatin1(QT_TRANSLATE_NOOP("MainMenu", "Language")));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
+    auto *group = new QActionGroup(menu);
+    const auto addChoice = [&](QAction *action, const QString &code) {
+        action->setCheckable(true);
+        action->setChecked(code == choice->remembered());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    };
+    QAction *system = menu->addAction(QString());
+    system->setObjectName(QStringLiteral("mnuLanguageSystem"));
+    translateCaption(system, QString::fromLatin1(QT_TRANSLATE_NOOP("MainMenu", "System default")));
+    addChoice(system, {});
+    // Each language in its own name, so a student finds it whatever the menus speak now.
+    for (const ProgramLanguage &language : programLanguages()) {
+        QAction *action = menu->addAction(language.ownName);
+        action->setObjectName(QStringLiteral("mnuLanguage_") + language.code);
+        addChoice(action, language.code);
+    }
+    const auto about = std::find_if(mainItems_.begin(), mainItems_.end(), [](const QAction *item) {
+        return item->objectName() == QStringLiteral("mnuabout");
+    });
+    mainItems_.insert(about, menu->menuAction());
+}
+
+void MainWindow::translateCaption(QAction *action, const QString &caption)
+{
+    captions_.emplace_back(action, caption.toUtf8());
+    action->setText(QCoreApplication::translate("MainMenu", captions_.back().second.constData()));
+}
+
+void MainWindow::translateCaptions()
+{
+    for (const auto &[action, caption] : captions_)
+        action->setText(QCoreApplication::translate("MainMenu", caption.constData()));
+}
+
+void MainWindow::chooseLanguage(const QString &code)
+{
+    // A window open now goes on as it opened, in its language and direction, so nothing it is
+    // running moves under the student; it takes the new language when it is opened again.
+    for (QMdiSubWindow *sub : area_->subWindowList())
+        sub->setLayoutDirection(sub->layoutDirection());
+    if (!services_.language->choose(code))
+        showMessage(this, tr("The language could not be saved; it holds until the program ends."));
 }
 
 void MainWindow::setUpCommand(QAction *action, const QString &name, const QString &window)
@@ -326,6 +390,8 @@ void MainWindow::nameActiveChildLater()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        translateCaptions();
     // The window system's activation may come after the workspace's, and clear the name again.
     if (event->type() == QEvent::WindowTitleChange && windowTitle() == applicationTitle())
         nameActiveChildLater();

@@ -3,11 +3,14 @@
 #include "runtime/program/Services.h"
 #include "shell/SystemInformation.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -54,6 +57,12 @@ protected:
 
 private:
     void buildMenus();
+    void buildLanguageMenu();
+    // Shows the menu item's English caption in the student's language, now and after each
+    // change of language.
+    void translateCaption(QAction *action, const QString &caption);
+    void translateCaptions();
+    void chooseLanguage(const QString &code);
     void setUpCommand(QAction *action, const QString &name, const QString &window);
     void connectChild(const WindowEntry &entry, ChildWindow *child, QMdiSubWindow *sub);
     QPoint clearOfRestoredChildren(QMdiSubWindow *sub, QPoint place) const;
@@ -68,6 +77,7 @@ private:
     std::unique_ptr<SystemInformation> system_;
     QMdiArea *area_ = nullptr;
     QList<QAction *> mainItems_;
+    std::vector<std::pair<QAction *, QByteArray>> captions_;
     std::map<QString, QPointer<QMdiSubWindow>> children_;
 };
 

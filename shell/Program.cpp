@@ -5,6 +5,7 @@
 #include "shell/ProgramInfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <csignal>
 
@@ -18,11 +19,17 @@ Program::Program(const ProgramFolders &folders)
                                            [this] { return modules_.makeClipPlayer(); },
                                            folders.data,
                                            folders.user},
+      // Remembered beside agree.dat, in the user's own folder once installed.
+      language_(QDir(WritableFolder(services_)).filePath(QStringLiteral("settings.ini")),
+                LocaleVariables::ofThisProcess()),
       // Beside agree.dat and good.dat; opened when first needed, so start-up never waits for it.
       results_(modules_.openResults(WritableFilePath(services_, QStringLiteral("results.sqlite")))),
       startUp_(services_)
 {
     services_.results = results_.get();
+    // Before any window opens, so that each opens in the student's language.
+    services_.language = &language_;
+    language_.apply();
     // Queued, so an end decided before the event loop runs still ends it.
     QObject::connect(&startUp_, &StartUp::finished, qApp, &QCoreApplication::exit,
                      Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
+#include "runtime/program/LanguageChoice.h"
 #include "runtime/program/Services.h"
 #include "shell/ProgramModules.h"
 #include "shell/StartUp.h"
@@ -11,8 +12,9 @@
 
 namespace quorvane {
 
-// The running program: its program-wide services, its modules, the student's results and its
-// start-up. Made once the application object exists; begin() shows the first window.
+// The running program: its program-wide services, its modules, the student's results and
+// language, and its start-up. Made once the application object exists; begin() shows the first
+// window.
 class Program
 {
 public:
@@ -31,6 +33,7 @@ private:
     AngleTable angles_;
     ProgramModules modules_;
     Services services_;
+    LanguageChoice language_;
     std::unique_ptr<ResultsLog> results_;
     StartUp startUp_;
 };

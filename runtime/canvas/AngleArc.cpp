@@ -137,8 +137,12 @@ void AngleArc::show(const ArcShape &shape)
     for (bool moved = true; moved;) {
         moved = false;
         for (const ArcSpan &other : others) {
-            if (shareDirections(shape, other) && std::abs(other.radius - radius_) < arcSpacing) {
-                radius_ = other.radius + arcSpacing;
+            // Compared with the very figure it is moved to, so a radius once moved out is never
+            // found too near again through rounding.
+            const double clear = other.radius + arcSpacing;
+            if (shareDirections(shape, other) && radius_ > other.radius - arcSpacing &&
+                radius_ < clear) {
+                radius_ = clear;
                 moved = true;
             }
         }

@@ -1,5 +1,7 @@
 #include "runtime/core/NumberRules.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,6 +30,14 @@ public:
         return position_ < text_.size() ? text_[position_].unicode() : u'\0';
     }
     void take() { ++position_; }
+    // The character after the next one that is not a blank, skipping blanks again.
+    char16_t peekAfterNext()
+    {
+        peek();
+        TypedText rest(text_);
+        rest.position_ = position_ + 1;
+        return rest.peek();
+    }
 
 private:
     static bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
@@ -94,6 +104,76 @@ double decimalValue(bool negative, const std::string &significant, std::int64_t 
     return negative && value != 0 ? -value : value;
 }
 
+// The rules of TextValue, with `points` the characters read as the decimal point. Leaves `typed`
+// at the first character that is not part of the number.
+double readTypedValue(TypedText &typed, const QString &points)
+{
+    if (typed.peek() == u'&') {
+        typed.take();
+        const char16_t kind = typed.peek();
+        typed.take();
+        if (kind == u'H' || kind == u'h')
+            return readPrefixed(typed, 16);
+        if (kind == u'O' || kind == u'o')
+            return readPrefixed(typed, 8);
+        return 0;
+    }
+
+    bool negative = false;
+    if (typed.peek() == u'+' || typed.peek() == u'-') {
+        negative = typed.peek() == u'-';
+        typed.take();
+    }
+
+    std::string significant;
+    std::int64_t scale = 0; // as in decimalValue, for the digits read so far
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (char16_t c = typed.peek();; c = typed.peek()) {
+        if (isDecimalDigit(c)) {
+            anyDigit = true;
+            if (significant.empty() && c == u'0') {
+                // A leading zero only moves the point when it comes after it.
+                if (afterPoint)
+                    --scale;
+            } else {
+                significant += static_cast<char>(c);
+                if (!afterPoint)
+                    ++scale;
+            }
+        } else if (points.contains(QChar(c)) && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+        typed.take();
+    }
+    if (!anyDigit)
+        return 0;
+
+    const char16_t marker = typed.peek();
+    if (marker == u'E' || marker == u'e' || marker == u'D' || marker == u'd') {
+        typed.take();
+        bool negativeExponent = false;
+        if (typed.peek() == u'+' || typed.peek() == u'-') {
+            negativeExponent = typed.peek() == u'-';
+            typed.take();
+        }
+        // Saturates far beyond any double so a long run of exponent digits cannot overflow.
+        std::int64_t exponent = 0;
+        for (char16_t c = typed.peek(); isDecimalDigit(c); c = typed.peek()) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - u'0'), 1'000'000'000);
+            typed.take();
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+
+    significant.erase(significant.find_last_not_of('0') + 1);
+    if (significant.empty())
+        return 0;
+    return decimalValue(negative, significant, scale);
+}
+
 } // namespace
 
 QString ErrorText(double percent)
@@ -143,71 +223,50 @@ QString NumberText(double value)
 double TextValue(const QString &text)
 {
     TypedText typed(text);
+    return readTypedValue(typed, QStringLiteral("."));
+}
 
-    if (typed.peek() == u'&') {
-        typed.take();
-        const char16_t kind = typed.peek();
-        typed.take();
-        if (kind == u'H' || kind == u'h')
-            return readPrefixed(typed, 16);
-        if (kind == u'O' || kind == u'o')
-            return readPrefixed(typed, 8);
-        return 0;
+std::variant<double, QString> ReadTypedNumber(const QString &text,
+                                              const NumberConvention &convention)
+{
+    TypedText typed(text);
+    const double value = readTypedValue(typed, convention.decimalsRead);
+    const char16_t stop = typed.peek();
+    if (stop != u'\0' && convention.refused.contains(QChar(stop)) &&
+        isDecimalDigit(typed.peekAfterNext())) {
+        // Read as its whole part, "3,7" would be graded as 3 without a word.
+        return QCoreApplication::translate("NumberRules",
+                                           "Type the decimal separator as \"%1\", as in %2.")
+            .arg(convention.decimal, QStringLiteral("3") + convention.decimal + QLatin1Char('7'));
     }
+    return value;
+}
 
-    bool negative = false;
-    if (typed.peek() == u'+' || typed.peek() == u'-') {
-        negative = typed.peek() == u'-';
-        typed.take();
-    }
+QString NumberText(double value, const NumberConvention &convention)
+{
+    QString text = NumberText(value);
+    return convention.decimal == QStringLiteral(".")
+               ? text
+               : text.replace(QLatin1Char('.'), convention.decimal);
+}
 
-    std::string significant;
-    std::int64_t scale = 0; // as in decimalValue, for the digits read so far
-    bool anyDigit = false;
-    bool afterPoint = false;
-    for (char16_t c = typed.peek();; c = typed.peek()) {
-        if (isDecimalDigit(c)) {
-            anyDigit = true;
-            if (significant.empty() && c == u'0') {
-                // A leading zero only moves the point when it comes after it.
-                if (afterPoint)
-                    --scale;
-            } else {
-                significant += static_cast<char>(c);
-                if (!afterPoint)
-                    ++scale;
-            }
-        } else if (c == u'.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            break;
-        }
-        typed.take();
-    }
-    if (!anyDigit)
-        return 0;
+QString FigureText(const QString &figure, const NumberConvention &convention)
+{
+    if (!convention.rightToLeft || figure.isEmpty())
+        return figure;
+    return QChar(0x2066) + figure + QChar(0x2069);
+}
 
-    const char16_t marker = typed.peek();
-    if (marker == u'E' || marker == u'e' || marker == u'D' || marker == u'd') {
-        typed.take();
-        bool negativeExponent = false;
-        if (typed.peek() == u'+' || typed.peek() == u'-') {
-            negativeExponent = typed.peek() == u'-';
-            typed.take();
-        }
-        // Saturates far beyond any double so a long run of exponent digits cannot overflow.
-        std::int64_t exponent = 0;
-        for (char16_t c = typed.peek(); isDecimalDigit(c); c = typed.peek()) {
-            exponent = std::min<std::int64_t>(exponent * 10 + (c - u'0'), 1'000'000'000);
-            typed.take();
-        }
-        scale += negativeExponent ? -exponent : exponent;
-    }
-
-    significant.erase(significant.find_last_not_of('0') + 1);
-    if (significant.empty())
-        return 0;
-    return decimalValue(negative, significant, scale);
+NumberConvention NumberConventionOf(const QString &language)
+{
+    const QLocale locale(language);
+    const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
+    const QString decimal = locale.decimalPoint();
+    if (decimal == QStringLiteral("."))
+        return {.rightToLeft = rightToLeft};
+    if (decimal == QStringLiteral(","))
+        return {decimal, decimal, QStringLiteral("."), rightToLeft};
+    return {decimal, decimal + QLatin1Char('.'), QStringLiteral(","), rightToLeft};
 }
 
 double CutDown(double value, int decimals)

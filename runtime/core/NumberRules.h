@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <variant>
 
 namespace quorvane {
 
@@ -19,6 +20,41 @@ QString ErrorText(double percent);
 // How every typed number is read: blanks skipped anywhere, optional sign, digits with one
 // decimal point, optional E/D exponent, or &H / &O prefixes; 0 when no number starts the text.
 double TextValue(const QString &text);
+
+// How a language writes a decimal fraction, for the numbers a student types and reads.
+struct NumberConvention
+{
+    // The separator numbers are shown with.
+    QString decimal = QStringLiteral(".");
+    // What a typed number may use for its decimal separator.
+    QString decimalsRead = QStringLiteral(".");
+    // The other convention's separator. A typed number that would stop at one of these with a
+    // digit after it is refused rather than read as its whole part.
+    QString refused = QStringLiteral(",");
+    // Whether the language's text runs right to left, so that a figure set among its words
+    // must be kept left to right as a whole ("-45°" must not read "45°-").
+    bool rightToLeft = false;
+};
+
+// The convention of a language of the program ("en", "de", "pt_BR", "ar"...): its separator as
+// Qt's locale gives it. A comma language refuses the full stop; any other refuses the comma, and
+// one whose separator is neither (Arabic) reads the full stop too, as a Latin keyboard types it.
+NumberConvention NumberConventionOf(const QString &language);
+
+// A typed number read in `convention`, by the rules of TextValue with its separator; or, when
+// those rules would cut it short at a separator of the other convention ("3,7" in English,
+// "3.7" in German), why it is refused, to be shown to the student. In English every text that
+// is not refused reads exactly as TextValue reads it.
+std::variant<double, QString> ReadTypedNumber(const QString &text,
+                                              const NumberConvention &convention);
+
+// NumberText with the convention's separator: the same digits, cut and sign.
+QString NumberText(double value, const NumberConvention &convention);
+
+// A figure as it is set among the words of the convention's language: as it stands in a left to
+// right language; in a right to left one, inside a left-to-right isolate (U+2066 ... U+2069), so
+// its sign, separator, degree mark and any arrow stay where they are written.
+QString FigureText(const QString &figure, const NumberConvention &convention);
 
 // An answer cut down (never rounded) to `decimals` places, as answers are shown: 4.998 with
 // one place is 4.9. A value that has no more places than that is kept as it is, so an answer

@@ -35,6 +35,8 @@ StageWindow::StageWindow(Services &services, const QString &name, const QString 
     layout->addWidget(captionBar_);
     narrator_.setCaptionLabel(captionBar_);
     narrator_.setSilenceNotice([this](const QString &notice) { captionBar_->setNotice(notice); });
+    // A window speaks the language in effect when it opens, and keeps it while it is open.
+    narrator_.setLanguage(StudentLanguage(services));
 }
 
 void StageWindow::resizeEvent(QResizeEvent *event)

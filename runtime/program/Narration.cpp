@@ -11,6 +11,17 @@
 
 namespace quorvane {
 
+namespace {
+
+// Languages whose narration is shown in captions only: no synthesised voice for them has passed
+// a listening check, and a voice that mispronounces the lesson teaches worse than silence.
+bool Spoken(const QString &language)
+{
+    return language != QLatin1String("ar");
+}
+
+} // namespace
+
 Narrator::Narrator(Clock &clock, std::unique_ptr<ClipPlayer> player, QString appFolder)
     : clock_(clock), player_(std::move(player)), appFolder_(std::move(appFolder))
 {}
@@ -26,11 +37,29 @@ void Narrator::stop()
         player_->stop();
 }
 
+void Narrator::setLanguage(const QString &code)
+{
+    language_.clear();
+    const QDir narration(QDir(appFolder_).filePath(QStringLiteral("narration")));
+    const QString full = QString(code).replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const QString &folder : {full, full.section(QLatin1Char('_'), 0, 0)}) {
+        if (!folder.isEmpty() && QFileInfo(narration.filePath(folder)).isDir()) {
+            language_ = folder;
+            return;
+        }
+    }
+}
+
 QString Narrator::script(const QString &clip) const
 {
-    const QString path = QDir(appFolder_)
-                             .filePath(QStringLiteral("narration/") +
-                                       QFileInfo(clip).completeBaseName() + QStringLiteral(".txt"));
+    const QDir narration(QDir(appFolder_).filePath(QStringLiteral("narration")));
+    const QString name = QFileInfo(clip).completeBaseName() + QStringLiteral(".txt");
+    QString path = narration.filePath(name);
+    if (!language_.isEmpty()) {
+        const QString translated = narration.filePath(language_ + QLatin1Char('/') + name);
+        if (QFileInfo::exists(translated))
+            path = translated;
+    }
     // A script that cannot be used leaves the clip without a caption; a lesson never stops for it.
     try {
         return datafile::Read(path, datafile::largest::script)
@@ -39,6 +68,17 @@ QString Narrator::script(const QString &clip) const
     } catch (const DataFileError &) {
         return {};
     }
+}
+
+QString Narrator::clipPath(const QString &clip) const
+{
+    const QDir app(appFolder_);
+    if (language_.isEmpty())
+        return app.filePath(clip);
+    if (!Spoken(language_))
+        return {};
+    const QString translated = app.filePath(QStringLiteral("narration/%1/%2").arg(language_, clip));
+    return QFileInfo::exists(translated) ? translated : app.filePath(clip);
 }
 
 Narrator::ClipWait Narrator::PlayClip(LessonState &state, const QString &clip, double seconds,
@@ -61,12 +101,12 @@ Narrator::ClipWait::~ClipWait()
     }
 }
 
-void Narrator::noteSilence(const QString &clip)
+void Narrator::noteSilence(const QString &path)
 {
     if (silenceTold_ || !tellSilence_)
         return;
     QString why = player_->silenceReason();
-    const QFileInfo file(QDir(appFolder_).filePath(clip));
+    const QFileInfo file(path);
     if (why.isEmpty() && !file.isFile()) {
         why = QStringLiteral("the clip %1 is missing from %2.")
                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
@@ -79,8 +119,14 @@ void Narrator::noteSilence(const QString &clip)
 
 bool Narrator::ClipWait::await_ready()
 {
-    narrator_.player_->play(QDir(narrator_.appFolder_).filePath(clip_));
-    narrator_.noteSilence(clip_);
+    path_ = narrator_.clipPath(clip_);
+    if (path_.isEmpty()) {
+        // Captions alone: nothing said before goes on under them.
+        narrator_.player_->stop();
+    } else {
+        narrator_.player_->play(path_);
+        narrator_.noteSilence(path_);
+    }
     return seconds_ <= 0;
 }
 
@@ -90,9 +136,8 @@ void Narrator::ClipWait::await_suspend(std::coroutine_handle<> paused)
     endsAt_ = pacing_ != nullptr ? pacing_->nextDeadline(seconds_) : startedAt_ + seconds_;
     const QString script = narrator_.script(clip_);
     pieces_ = CaptionPieces(script);
-    speaking_ = std::min(
-        seconds_,
-        WavSeconds(QDir(narrator_.appFolder_).filePath(clip_)).value_or(SpeakingSeconds(script)));
+    const std::optional<double> heard = path_.isEmpty() ? std::nullopt : WavSeconds(path_);
+    speaking_ = std::min(seconds_, heard.value_or(SpeakingSeconds(script)));
     showCaption();
     resume_ = narrator_.clock_.callAfter(endsAt_ - startedAt_, [paused] { paused.resume(); });
 }

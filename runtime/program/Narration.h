@@ -45,8 +45,20 @@ public:
     }
     void stop();
 
-    // The script of a clip ("v12.wav" -> narration/v12.txt in the application folder).
+    // The language the captions are shown and the clips spoken in, by its code ("de", "pt_BR";
+    // "de_AT" finds "de"); empty or unknown: English, the language the scripts are written in. A
+    // translation lives in narration/<code>/ under the English names, and what it lacks comes
+    // from English. A language the narration does not speak shows its captions in silence. The
+    // clip playing goes on as it began; the next clip is in the new language.
+    void setLanguage(const QString &code);
+    // The folder of the language in use under narration/, empty for English.
+    const QString &language() const { return language_; }
+
+    // The caption of a clip in the language in use ("v12.wav" -> narration/v12.txt in the
+    // application folder in English, narration/de/v12.txt in German).
     QString script(const QString &clip) const;
+    // The file a clip is played from in the language in use; empty when it is shown in silence.
+    QString clipPath(const QString &clip) const;
 
     class ClipWait
     {
@@ -65,6 +77,7 @@ public:
 
         Narrator &narrator_;
         QString clip_;
+        QString path_; // what the player was given; empty for captions in silence
         QStringList pieces_;
         double seconds_;
         Pacing *pacing_;
@@ -86,11 +99,12 @@ public:
     ClipPlayer &player() { return *player_; }
 
 private:
-    void noteSilence(const QString &clip);
+    void noteSilence(const QString &path);
 
     Clock &clock_;
     std::unique_ptr<ClipPlayer> player_;
     QString appFolder_;
+    QString language_;
     QLabel *caption_ = nullptr;
     std::function<void(const QString &)> tellSilence_;
     bool silenceTold_ = false;

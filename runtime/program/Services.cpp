@@ -1,6 +1,7 @@
 #include "runtime/program/Services.h"
 
 #include "runtime/core/DataFileError.h"
+#include "runtime/program/LanguageChoice.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -139,6 +140,16 @@ void RemoveLeftoverTemporaries(const Services &services)
 void ReloadAngleTable(Services &services)
 {
     services.angles = LoadAngleTable(DataFilePath(services, QStringLiteral("angle2.dat")));
+}
+
+QString StudentLanguage(const Services &services)
+{
+    return services.language ? services.language->current() : QStringLiteral("en");
+}
+
+NumberConvention StudentNumbers(const Services &services)
+{
+    return NumberConventionOf(StudentLanguage(services));
 }
 
 void SystemBeeper::beep()

@@ -2,6 +2,7 @@
 
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/RandomSource.h"
 #include "runtime/program/Narration.h"
@@ -10,12 +11,13 @@
 
 namespace quorvane {
 
+class LanguageChoice;
 class ResultsLog;
 
 // What is truly program-wide, handed to every window by reference: the one random generator,
 // the beeper, the angle table, the clock, how to make a narration player, the folder the shipped
-// data files live in, the folder of the files the program writes (empty: the same folder), and
-// the student's results.
+// data files live in, the folder of the files the program writes (empty: the same folder), the
+// student's results and the student's language.
 struct Services
 {
     RandomSource &random;
@@ -27,6 +29,8 @@ struct Services
     QString userFolder = {};
     // Where graded checks are kept; none, nothing is kept.
     ResultsLog *results = nullptr;
+    // The student's language; none, the program stays as it starts and offers no other.
+    LanguageChoice *language = nullptr;
     // Whether the angle windows show the components of their vectors: the last choice made in
     // any window, kept while the program runs.
     bool showComponents = false;
@@ -86,6 +90,13 @@ void RemoveLeftoverTemporaries(const Services &services);
 // Reads angle2.dat again into the program's angle table, as the angle windows do when they
 // open. Throws DataFileError and leaves the table as it was when the file cannot be used.
 void ReloadAngleTable(Services &services);
+
+// The student's language ("en" when the program offers no other), as it was when asked: a window
+// takes it when it opens and keeps it while it is open.
+QString StudentLanguage(const Services &services);
+
+// How the student writes and reads decimal fractions, in the student's language.
+NumberConvention StudentNumbers(const Services &services);
 
 // The system beep of the desktop.
 class SystemBeeper final : public Beeper

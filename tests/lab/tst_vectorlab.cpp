@@ -9,7 +9,7 @@
 #include "runtime/core/RandomSource.h"
 #include "runtime/program/WindowLook.h"
 #include "shell/DirectionsScreen.h"
-#include "support/TestServices.h"
+#include "support/LabDriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,83 +30,6 @@ using namespace quorvane::testing;
 Q_DECLARE_METATYPE(quorvane::Polar)
 
 namespace {
-
-// The lab at the reference scale (15 twips to the pixel), driven through its pointer, keys and
-// buttons.
-struct Lab
-{
-    explicit Lab(std::uint64_t seed = 1)
-        : services(seed), window(std::make_unique<VectorLab>(services.services))
-    {
-        window->resize(window->sizeHint());
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-
-    QPoint at(QPointF twips) const
-    {
-        Stage &stage = window->stage();
-        return window->pointer()->mapFrom(&stage, stage.toPixels(twips).toPoint());
-    }
-    void press(QPointF twips, Qt::KeyboardModifiers keys = {}) const
-    {
-        QTest::mousePress(window->pointer(), Qt::LeftButton, keys, at(twips));
-    }
-    void move(QPointF twips, Qt::KeyboardModifiers keys = {}) const
-    {
-        if (keys == Qt::NoModifier)
-            QTest::mouseMove(window->pointer(), at(twips));
-        else
-            QTest::mouseEvent(QTest::MouseMove, window->pointer(), Qt::NoButton, keys, at(twips));
-    }
-    void release(QPointF twips, Qt::KeyboardModifiers keys = {}) const
-    {
-        QTest::mouseRelease(window->pointer(), Qt::LeftButton, keys, at(twips));
-    }
-    // Takes hold at `from`, passes half way, lets go at `to`.
-    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers keys = {}) const
-    {
-        press(from, keys);
-        move((from + to) / 2, keys);
-        move(to, keys);
-        release(to, keys);
-    }
-    void dragHead(int index, QPointF to, Qt::KeyboardModifiers keys = {}) const
-    {
-        drag(window->figure().tip(index), to, keys);
-    }
-    // Sets a vector by dragging its head exactly where that value ends.
-    void set(int index, Polar value) const
-    {
-        dragHead(index, labTip(window->figure().vectors()[std::size_t(index)].tail, value));
-    }
-    Polar value(int index) const { return window->figure().vectors()[std::size_t(index)].value; }
-    QPointF tail(int index) const { return window->figure().vectors()[std::size_t(index)].tail; }
-    template <typename Control> Control *control(const char *name) const
-    {
-        return window->findChild<Control *>(QString::fromLatin1(name));
-    }
-    void click(const char *name) const { control<QPushButton>(name)->click(); }
-    // The last row of a table column: the red resultant's.
-    QString redRow(const char *column) const
-    {
-        return control<StageLabel>(column)->caption().split(QStringLiteral("\r\n")).last();
-    }
-    QCheckBox *componentsBox() const { return control<QCheckBox>("chkComponents"); }
-    // The rows of a components table column, without its heading.
-    QStringList componentRows(const StageLabel *column) const
-    {
-        return column->caption().split(QStringLiteral("\r\n")).mid(1);
-    }
-    QString description(int index) const
-    {
-        return QAccessible::queryAccessibleInterface(window->handle(index))
-            ->text(QAccessible::Description);
-    }
-
-    TestServices services;
-    std::unique_ptr<VectorLab> window;
-};
 
 constexpr QPointF unitX{twipsPerUnit, 0};
 constexpr QPointF unitUp{0, -twipsPerUnit};
@@ -179,8 +102,8 @@ private slots:
         QCOMPARE(lab.window->figure().count(), 1);
         QCOMPARE(lab.window->figure().vectors()[0].colourName, QString("Green"));
         QVERIFY(lab.control<QRadioButton>("optHeadToTail")->isChecked());
-        QCOMPARE(lab.redRow("Label3"), QString(" 3.00"));
-        QCOMPARE(lab.redRow("Label4"), QString(" 0.00"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 3.00"));
+        QCOMPARE(lab.redRow(LabTable::Direction), QString(" 0.00"));
         QVERIFY(lab.window->arrow(0).shaft().visible());
         QVERIFY(!lab.window->arrow(1).shaft().visible());
         QVERIFY(!lab.control<QPushButton>("cmdRemove")->isEnabled());
@@ -224,7 +147,7 @@ private slots:
         QCOMPARE(lab.window->figure().tip(0), labTip(VectorLab::origin, value));
         QCOMPARE(lab.window->arrow(0).head().p1() == lab.window->arrow(0).head().p2(),
                  magnitude == 0);
-        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + TwoDecimals(value.magnitude));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QLatin1Char(' ') + TwoDecimals(value.magnitude));
         QVERIFY(lab.window->handle(0)->hasFocus());
     }
 
@@ -256,8 +179,8 @@ private slots:
         QCOMPARE(lab.window->figure().origin(), lab.tail(0));
         QCOMPARE(lab.window->resultant().shaft().p1(), lab.tail(0));
         QCOMPARE(lab.window->arrow(0).shaft().p1(), lab.tail(0));
-        QCOMPARE(lab.redRow("Label3"), QString(" 4.36"));
-        QCOMPARE(lab.redRow("Label4"), QString(" 23.41"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 4.36"));
+        QCOMPARE(lab.redRow(LabTable::Direction), QString(" 23.41"));
     }
 
     void lengthsAndHeadsStayInBounds()
@@ -278,7 +201,7 @@ private slots:
         lab.window->handle(0)->setFocus();
         QTest::keyClick(lab.window->handle(0), Qt::Key_Down);
         QCOMPARE(lab.value(0).magnitude, 0.0);
-        QCOMPARE(lab.redRow("Label3"), QString(" 0.00"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 0.00"));
     }
 
     // Tab selects a vector; the arrow keys turn it and change its length.
@@ -326,7 +249,7 @@ private slots:
         lab.window->handle(0)->setFocus();
         QTest::keyClick(lab.window->handle(0), Qt::Key_Left);
         QCOMPARE(lab.value(0).degrees, -175.0);
-        QCOMPARE(lab.redRow("Label4"), QString("-175.00"));
+        QCOMPARE(lab.redRow(LabTable::Direction), QString("-175.00"));
     }
 
     // The resultant and its row in every quadrant and for a zero sum, head to tail.
@@ -362,8 +285,8 @@ private slots:
         lab.click("cmdAdd");
         lab.set(1, {blueLength, blueDegrees});
         QCOMPARE(lab.value(1).degrees, blueDegrees);
-        QCOMPARE(lab.redRow("Label3"), magnitude);
-        QCOMPARE(lab.redRow("Label4"), direction);
+        QCOMPARE(lab.redRow(LabTable::Magnitude), magnitude);
+        QCOMPARE(lab.redRow(LabTable::Direction), direction);
         // The red arrow runs from the origin to Blue's head.
         const Arrow &red = lab.window->resultant();
         QVERIFY(red.head().visible());
@@ -479,8 +402,9 @@ private slots:
 
         Stage &stage = lab.window->stage();
         QList<QWidget *> column;
-        for (const char *name : {"optHeadToTail", "optParallelogram", "optTailsTogether",
-                                 "chkComponents", "Components", "lblSelected", "lblChallenge"})
+        for (const char *name :
+             {"optHeadToTail", "optParallelogram", "optTailsTogether", "chkComponents",
+              "Components", "VectorTable", "lblSelected", "lblChallenge"})
             column.append(lab.control<QWidget>(name));
         column.append(lab.window->valueBoxes().firstBox());
         column.append(lab.window->valueBoxes().secondBox());
@@ -521,6 +445,28 @@ private slots:
         lab.window->handle(1)->setFocus();
         lab.window->valueBoxes().negateChoice()->click();
         check("with a negative");
+    }
+
+    // Tab goes down the column as it reads: the arrangement, the selected vector's boxes and
+    // switches, then "Show components", then "Show hints" at the foot.
+    void theKeysGoDownTheColumn()
+    {
+        Lab lab;
+        LabValueBoxes &boxes = lab.window->valueBoxes();
+        const QList<QWidget *> column{lab.control<QWidget>("optHeadToTail"),
+                                      boxes.firstBox(),
+                                      boxes.secondBox(),
+                                      boxes.xyChoice(),
+                                      boxes.negateChoice(),
+                                      lab.componentsBox(),
+                                      lab.control<QWidget>("chkHints")};
+        QList<QWidget *> order;
+        for (QWidget *next = lab.window->nextInFocusChain(); next != lab.window.get();
+             next = next->nextInFocusChain()) {
+            if (column.contains(next))
+                order.append(next);
+        }
+        QCOMPARE(order, column);
     }
 
     // Arcs that turn from the same point never lie on one another, however alike their
@@ -625,8 +571,7 @@ private slots:
         Stage &stage = lab.window->stage();
         RepaintedRegion painted;
         stage.findChild<QWidget *>("overlay")->installEventFilter(&painted);
-        const auto *magnitudes = lab.control<StageLabel>("Label3");
-        QVERIFY(magnitudes->cells().size() >= 5);
+        const LabTable &table = lab.window->table();
         lab.press(lab.window->figure().tip(2), Qt::ShiftModifier);
         lab.move(labTip(lab.tail(2), {2.37, 150}), Qt::ShiftModifier);
         QTest::qWait(50);
@@ -634,9 +579,9 @@ private slots:
         lab.move(labTip(lab.tail(2), {2.61, 152}), Qt::ShiftModifier);
         QTest::qWait(50);
         lab.release(labTip(lab.tail(2), {2.61, 152}), Qt::ShiftModifier);
-        const QRect heading = cellInterior(stage.grid(), magnitudes->cells()[0]);
-        const QRect green = cellInterior(stage.grid(), magnitudes->cells()[1]);
-        const QRect yellow = cellInterior(stage.grid(), magnitudes->cells()[3]);
+        const QRect heading = table.head(LabTable::Magnitude)->geometry();
+        const QRect green = table.cell(0, LabTable::Magnitude)->geometry();
+        const QRect yellow = table.cell(2, LabTable::Magnitude)->geometry();
         QVERIFY(painted.region.intersects(yellow));
         QVERIFY(!painted.region.intersects(green));
         QVERIFY(!painted.region.intersects(heading));
@@ -709,9 +654,9 @@ private slots:
         }
         const double x = xs.last().toDouble();
         const double y = ys.last().toDouble();
-        QVERIFY(std::abs(std::hypot(x, y) - lab.redRow("Label3").toDouble()) < 0.015);
+        QVERIFY(std::abs(std::hypot(x, y) - lab.redRow(LabTable::Magnitude).toDouble()) < 0.015);
         QVERIFY(std::abs(std::atan2(y, x) * 180 / std::numbers::pi -
-                         lab.redRow("Label4").toDouble()) < 0.5);
+                         lab.redRow(LabTable::Direction).toDouble()) < 0.5);
 
         // The red triangle closes on the resultant's head; each vector's on its own head.
         const ComponentGuides &guides = lab.window->components().guides();
@@ -820,12 +765,12 @@ private slots:
         QCOMPARE(lab.tail(1), VectorLab::origin);
         QVERIFY(!lab.window->resultant().shaft().visible());
         QVERIFY(!lab.window->resultant().head().visible());
-        QCOMPARE(lab.redRow("Label3"), QString(" "));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString());
         // Head to tail again: Blue goes back onto Green's head and the sum is drawn.
         lab.control<QRadioButton>("optHeadToTail")->click();
         QCOMPARE(lab.tail(1), lab.window->figure().tip(0));
         QVERIFY(lab.window->resultant().head().visible());
-        QCOMPARE(lab.redRow("Label3"), QString(" 4.36"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 4.36"));
     }
 
     // A round fixes Green and asks for more vectors: Green alone never reaches the target, the
@@ -1033,12 +978,11 @@ private slots:
             a.magnitude * std::cos(rad(a.degrees)) - b.magnitude * std::cos(rad(b.degrees));
         const double y =
             a.magnitude * std::sin(rad(a.degrees)) - b.magnitude * std::sin(rad(b.degrees));
-        QCOMPARE(lab.redRow("Label3"), QLatin1Char(' ') + TwoDecimals(std::hypot(x, y)));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QLatin1Char(' ') + TwoDecimals(std::hypot(x, y)));
         const QString direction = TwoDecimals(std::atan2(y, x) * 180 / std::numbers::pi);
-        QCOMPARE(lab.redRow("Label4").trimmed(), direction);
+        QCOMPARE(lab.redRow(LabTable::Direction).trimmed(), direction);
         // The table names it with its sign and shows it as drawn.
-        const QStringList names = lab.control<StageLabel>("Label2")->caption().split("\r\n");
-        QVERIFY2(names.contains(QString("   \u2212Blue")), qPrintable(names.join('|')));
+        QCOMPARE(lab.window->table().cell(1, LabTable::Name)->caption(), QString("\u2212Blue"));
         // Drawn dashed from Green's head, half a turn from its own direction.
         QVERIFY(!lab.window->arrow(1).shaft().visible());
         LineRef dashed = lab.window->stage().line("NegativeShaft", 1);
@@ -1168,7 +1112,7 @@ private slots:
         QCOMPARE(lab.control<QPushButton>("cmdChallenge")->text(), QString("Challenge"));
         QVERIFY(!lab.window->arrow(1).shaft().visible());
         QVERIFY(!lab.window->stage().line("NegativeShaft", 2).visible());
-        QCOMPARE(lab.redRow("Label3"), QString(" 3.00"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 3.00"));
         QCOMPARE(lab.window->hint()->caption(), hint);
     }
 
@@ -1221,15 +1165,19 @@ private slots:
         lab.set(0, {10.5, 180});
         lab.window->handle(0)->setFocus();
         QTest::keyClick(lab.window->handle(0), Qt::Key_Left);
-        QCOMPARE(lab.redRow("Label3"), QString(" 10.50"));
-        QCOMPARE(lab.redRow("Label4"), QString("-175.00"));
-        for (const QSize size : {QSize(1600, 1000), QSize(1024, 690), QSize(800, 520)}) {
+        QCOMPARE(lab.redRow(LabTable::Magnitude), QString(" 10.50"));
+        QCOMPARE(lab.redRow(LabTable::Direction), QString("-175.00"));
+        for (const QSize size :
+             {QSize(1600, 1000), QSize(1024, 690), QSize(800, 562), QSize(800, 520)}) {
             lab.window->resize(size);
             QCoreApplication::sendPostedEvents();
             const int layoutSize =
                 stageFont(FontSpec{}, lab.window->stage().pixelsPerTwip()).pixelSize();
-            for (const char *column : {"Label2", "Label3", "Label4"}) {
-                QVERIFY2(lab.control<StageLabel>(column)->font().pixelSize() == layoutSize, column);
+            const LabTable &table = lab.window->table();
+            for (const auto column : {LabTable::Name, LabTable::Magnitude, LabTable::Direction}) {
+                QCOMPARE(table.head(column)->font().pixelSize(), layoutSize);
+                for (int row = 0; row < LabTable::rows; ++row)
+                    QCOMPARE(table.cell(row, column)->font().pixelSize(), layoutSize);
             }
         }
     }

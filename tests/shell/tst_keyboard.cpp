@@ -77,13 +77,15 @@ struct KeyboardUser
     }
 };
 
-// Every command of the main menu that opens a window: all but the main "Exit".
+// Every command of the main menu that opens a window: all but the main "Exit" and the languages.
 QList<MenuPlace> windowCommands(const ProgramDriver &program)
 {
     QList<MenuPlace> places;
     const QList<QAction *> titles = reachable(program.main->menuBar()->actions());
     for (int title = 0; title < titles.size(); ++title) {
         QMenu *menu = titles[title]->menu();
+        if (titles[title]->objectName() == QStringLiteral("mnuLanguage"))
+            continue;
         if (menu == nullptr) {
             if (titles[title]->objectName() != QStringLiteral("mnuExit"))
                 places.append({title, -1, titles[title]->text()});
@@ -225,6 +227,24 @@ private slots:
             QTRY_VERIFY2(!program->main->isOpen(name), qPrintable(command.caption));
             QCOMPARE(program->activeWindow(), QStringLiteral("frmWelcome"));
         }
+    }
+
+    // The languages are chosen as any other command is, and the menu keeps its place under
+    // its new title.
+    void aLanguageIsChosenByKeys()
+    {
+        KeyboardUser user{*program};
+        const QStringList english = program->menuBar();
+        const MenuPlace language = user.barItem(QStringLiteral("Language"));
+        QVERIFY(language.title >= 0);
+        user.choose({language.title, 2, QStringLiteral("Language > Deutsch")});
+        QVERIFY(program->main->findChild<QAction *>(QStringLiteral("mnuLanguage_de"))->isChecked());
+        QTRY_COMPARE(program->menuBar().first(), QStringLiteral("Hilfe"));
+
+        const MenuPlace sprache = user.barItem(QStringLiteral("Sprache"));
+        QCOMPARE(sprache.title, language.title);
+        user.choose({sprache.title, 0, QStringLiteral("Sprache > Systemsprache")});
+        QTRY_COMPARE(program->menuBar(), english);
     }
 
     void ctrlTabMovesBetweenOpenChildren()

@@ -26,7 +26,7 @@ namespace {
 
 const QStringList mainItems{
     "Help",    "Introduction", "Simple Cases", "At An Angle", "Multiple Vectors",
-    "Explore", "Self Test",    "About",        "Exit"};
+    "Explore", "Self Test",    "Language",     "About",       "Exit"};
 
 } // namespace
 
@@ -129,6 +129,10 @@ private slots:
                            "mnuOppT=Opposite Direction Test, mnuparallelT=Parallelogram Method "
                            "Test, mnuGenT=General Method Test, mnuManyT=Multiple Vectors, "
                            "mnuResultsBar=, mnuResults=My Results]",
+                           "mnuLanguage=Language[mnuLanguageSystem=System default, "
+                           "mnuLanguage_en=English, mnuLanguage_de=Deutsch, "
+                           "mnuLanguage_es=Español, mnuLanguage_fr=Français, "
+                           "mnuLanguage_pt_BR=Português (Brasil), mnuLanguage_ar=العربية]",
                            "mnuabout=About",
                            "mnuExit=Exit",
                        }));

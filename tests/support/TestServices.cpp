@@ -18,7 +18,9 @@ TestServices::TestServices(std::uint64_t seed, int seconds)
                clock,
                [this] { return std::make_unique<RecordingPlayer>(played, clock); },
                QStringLiteral(QUORVANE_APP_DIR)}
-{}
+{
+    services.language = &language;
+}
 
 QStringList TestServices::clipNames() const
 {

@@ -3,18 +3,21 @@
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/RandomSource.h"
+#include "runtime/program/LanguageChoice.h"
 #include "runtime/program/Narration.h"
 #include "runtime/program/Services.h"
 #include "support/TestDoubles.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace quorvane::testing {
 
-// Program-wide services for window tests: virtual time, counted beeps, a seeded generator and
-// a narration log instead of sound.
+// Program-wide services for window tests: virtual time, counted beeps, a seeded generator, a
+// narration log instead of sound, and a language choice of their own that starts in English on
+// an English desktop, remembered in a folder of their own.
 struct TestServices
 {
     explicit TestServices(std::uint64_t seed = 1, int seconds = 0);
@@ -24,6 +27,8 @@ struct TestServices
     RandomSource random;
     AngleTable angles;
     std::vector<PlayedClip> played;
+    QTemporaryDir settingsFolder;
+    LanguageChoice language{settingsFolder.filePath(QStringLiteral("settings.ini")), {}};
     Services services;
 
     // File names of the clips played so far, in order.

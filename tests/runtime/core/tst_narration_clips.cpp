@@ -1,12 +1,10 @@
 // A lesson starts its clip and moves on after a fixed wait, whatever the clip holds. A clip longer
 // than the shortest wait it is played with is cut off by the next step, so the student never hears
-// the end of the sentence; these tests hold every spoken clip to that limit.
+// the end of the sentence; these tests hold every spoken clip, in every language, to that limit.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -19,50 +17,72 @@ namespace {
 
 const QString scriptDir = QStringLiteral(QUORVANE_DATA_DIR "/narration");
 const QString clipDir = QStringLiteral(QUORVANE_APP_DIR);
-const QString sourceDir = QStringLiteral(QUORVANE_DATA_DIR "/..");
 
-QString clipPath(const QString &name)
+// Every English script is translated into these, in narration/<language>/ under its own name.
+const QStringList translations = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                                  QStringLiteral("pt_BR"), QStringLiteral("ar")};
+// The languages the narration is spoken in, English ("") first; Arabic is shown in captions only.
+const QStringList spoken = {QString(), QStringLiteral("de"), QStringLiteral("es"),
+                            QStringLiteral("fr"), QStringLiteral("pt_BR")};
+
+QString scriptPath(const QString &language, const QString &name)
 {
-    return clipDir + u'/' + name + QStringLiteral(".wav");
+    return language.isEmpty() ? scriptDir + u'/' + name + QStringLiteral(".txt")
+                              : scriptDir + u'/' + language + u'/' + name + QStringLiteral(".txt");
+}
+
+QString clipPath(const QString &language, const QString &name)
+{
+    return language.isEmpty() ? clipDir + u'/' + name + QStringLiteral(".wav")
+                              : clipDir + QStringLiteral("/narration/") + language + u'/' + name +
+                                    QStringLiteral(".wav");
 }
 
 // The shortest wait of each clip over all the windows that play it, as their code asks for it:
-// a window that shortens a wait is held to the new one.
+// the build reads it from the windows' PlayClip calls into this table, and fits the clips to it.
 QMap<QString, double> shortestWaits()
 {
-    static const QRegularExpression call(QStringLiteral(
-        "PlayClip\\(\\s*QStringLiteral\\(\"([^\"]+)\\.wav\"\\)\\s*,\\s*([0-9.]+)\\s*\\)"));
     QMap<QString, double> waits;
-    for (const char *folder :
-         {"lessons", "selftests", "shell", "scenes", "lab", "runtime/exercise"}) {
-        QDirIterator sources(sourceDir + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp")},
-                             QDir::Files);
-        while (sources.hasNext()) {
-            QFile file(sources.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString code = QString::fromUtf8(file.readAll());
-            for (auto match = call.globalMatch(code); match.hasNext();) {
-                const QRegularExpressionMatch played = match.next();
-                const double wait = played.captured(2).toDouble();
-                auto known = waits.find(played.captured(1));
-                if (known == waits.end())
-                    waits.insert(played.captured(1), wait);
-                else
-                    *known = std::min(*known, wait);
-            }
-        }
+    QFile table(QStringLiteral(QUORVANE_NARRATION_WAITS));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return waits;
+    while (!table.atEnd()) {
+        const QStringList row = QString::fromUtf8(table.readLine()).split(u' ', Qt::SkipEmptyParts);
+        bool number = false;
+        const double wait = row.size() == 2 ? row[1].toDouble(&number) : 0;
+        if (number)
+            waits.insert(row[0], wait);
     }
     return waits;
 }
 
-void addClipRows()
+void addClipRows(const QStringList &languages)
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("clip");
     QTest::addColumn<double>("shortestWait");
     const QMap<QString, double> waits = shortestWaits();
-    for (auto clip = waits.cbegin(); clip != waits.cend(); ++clip)
-        QTest::newRow(qPrintable(clip.key())) << clip.key() << clip.value();
+    for (const QString &language : languages) {
+        for (auto clip = waits.cbegin(); clip != waits.cend(); ++clip) {
+            const QString row =
+                (language.isEmpty() ? QStringLiteral("en") : language) + u'/' + clip.key();
+            QTest::newRow(qPrintable(row)) << language << clip.key() << clip.value();
+        }
+    }
+}
+
+QString readUtf8(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return {};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(file.readAll());
+    if (utf8.hasError())
+        *error = path + QStringLiteral(" is not valid UTF-8");
+    return text;
 }
 
 struct WavLength
@@ -162,45 +182,64 @@ class TestNarrationClips : public QObject
     Q_OBJECT
 
 private slots:
-    void scriptIsReadableText_data() { addClipRows(); }
+    void scriptIsReadableText_data() { addClipRows(QStringList{QString()} + translations); }
     void scriptIsReadableText();
     void everyScriptIsAKnownClip();
     void readerMeasuresOrRefuses_data();
     void readerMeasuresOrRefuses();
-    void clipFitsItsShortestWait_data() { addClipRows(); }
+    void clipFitsItsShortestWait_data() { addClipRows(spoken); }
     void clipFitsItsShortestWait();
 };
 
-// The script is both what the synthesiser speaks and the caption shown while the clip plays.
+// The script is both what the synthesiser speaks and the caption shown while the clip plays; a
+// translation that is missing, or still the English text, leaves the student with English.
 void TestNarrationClips::scriptIsReadableText()
 {
+    QFETCH(QString, language);
     QFETCH(QString, clip);
-    QFile file(scriptDir + u'/' + clip + QStringLiteral(".txt"));
-    QVERIFY2(file.open(QIODevice::ReadOnly),
-             qPrintable(file.fileName() + QStringLiteral(": ") + file.errorString()));
-    const QByteArray bytes = file.readAll();
 
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    QVERIFY2(!utf8.hasError(), "the script is not valid UTF-8");
+    QString error;
+    const QString text = readUtf8(scriptPath(language, clip), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(!text.trimmed().isEmpty(), "the script is empty");
+    if (language.isEmpty())
+        return;
+
+    const QString english = readUtf8(scriptPath(QString(), clip), &error);
+    QVERIFY2(text.simplified() != english.simplified(), "the script is the English one");
+    // Arabic captions are Arabic throughout: letters of any other script are an English word
+    // left behind, or text decoded in the wrong encoding.
+    if (language == QLatin1String("ar")) {
+        for (const QChar letter : text) {
+            QVERIFY2(!letter.isLetter() || letter.script() == QChar::Script_Arabic,
+                     qPrintable(QStringLiteral("'%1' (U+%2) is not an Arabic letter")
+                                    .arg(letter)
+                                    .arg(letter.unicode(), 4, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 // A script the table does not know would be spoken but never measured against a wait.
 void TestNarrationClips::everyScriptIsAKnownClip()
 {
     const QMap<QString, double> waits = shortestWaits();
-    // Every lesson and test plays a clip: no calls found means the search went wrong.
-    QVERIFY2(waits.size() >= 10, qPrintable(QStringLiteral("clips found in the code: %1")
-                                                .arg(QStringList(waits.keys()).join(u' '))));
+    // Every lesson and test plays a clip: no calls found means the search went wrong, or the
+    // table was not made.
+    QVERIFY2(waits.size() >= 10, qPrintable(QStringLiteral("clips in %1: %2")
+                                                .arg(QStringLiteral(QUORVANE_NARRATION_WAITS),
+                                                     QStringList(waits.keys()).join(u' '))));
     const QSet<QString> known(waits.keyBegin(), waits.keyEnd());
 
-    const QStringList scripts = QDir(scriptDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
-    QVERIFY2(!scripts.isEmpty(), qPrintable(QStringLiteral("no scripts in ") + scriptDir));
-    for (const QString &script : scripts) {
-        const QString name = script.chopped(4);
-        QVERIFY2(known.contains(name),
-                 qPrintable(script + QStringLiteral(" belongs to no clip the lessons play")));
+    for (const QString &language : QStringList{QString()} + translations) {
+        const QString folder = QFileInfo(scriptPath(language, QStringLiteral("x"))).path();
+        const QStringList scripts = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QVERIFY2(!scripts.isEmpty(), qPrintable(QStringLiteral("no scripts in ") + folder));
+        for (const QString &script : scripts) {
+            const QString name = script.chopped(4);
+            QVERIFY2(known.contains(name),
+                     qPrintable(folder + u'/' + script +
+                                QStringLiteral(" belongs to no clip the lessons play")));
+        }
     }
 }
 
@@ -247,14 +286,17 @@ void TestNarrationClips::readerMeasuresOrRefuses()
 
 void TestNarrationClips::clipFitsItsShortestWait()
 {
+    QFETCH(QString, language);
     QFETCH(QString, clip);
     QFETCH(double, shortestWait);
 
-    QFile file(clipPath(clip));
+    QFile file(clipPath(language, clip));
     if (!file.exists()) {
         const QStringList played = shortestWaits().keys();
         const bool anyClip = std::any_of(played.begin(), played.end(), [](const QString &name) {
-            return QFile::exists(clipPath(name));
+            return std::any_of(spoken.begin(), spoken.end(), [&name](const QString &other) {
+                return QFile::exists(clipPath(other, name));
+            });
         });
         if (!anyClip)
             QSKIP(qPrintable(

@@ -58,6 +58,15 @@ private slots:
     void textValue_data();
     void textValue();
     void textValueReadsWhatNumberTextWrites();
+    void typedNumberInEnglishReadsAsTextValue_data() { textValue_data(); }
+    void typedNumberInEnglishReadsAsTextValue();
+    void typedNumberInEnglishNeverReadsOtherwise();
+    void typedNumberPerLanguage_data();
+    void typedNumberPerLanguage();
+    void numberTextPerLanguage_data();
+    void numberTextPerLanguage();
+    void figuresAreIsolatedOnlyAmongRightToLeftWords();
+    void typedNumberReadsWhatNumberTextWritesInEachLanguage();
     void cutDown_data();
     void cutDown();
 };
@@ -212,6 +221,168 @@ void NumberRulesTest::textValueReadsWhatNumberTextWrites()
         const double read = TextValue(NumberText(value));
         QVERIFY2(read == expected, qPrintable(NumberText(value) + " read as " + describe(read) +
                                               ", not " + describe(expected)));
+    }
+}
+
+void NumberRulesTest::typedNumberInEnglishReadsAsTextValue()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const auto read = ReadTypedNumber(text, NumberConventionOf(QStringLiteral("en")));
+    // The one text of the English table that stops at a comma with a digit after it: no longer
+    // a silent 3.
+    if (QByteArray(QTest::currentDataTag()) == "stops at a comma") {
+        QVERIFY(std::holds_alternative<QString>(read));
+        return;
+    }
+    QVERIFY2(std::holds_alternative<double>(read), qPrintable(text));
+    const double number = std::get<double>(read);
+    QVERIFY2(number == value && std::signbit(number) == std::signbit(value),
+             qPrintable(describe(number) + " != " + describe(value)));
+}
+
+void NumberRulesTest::typedNumberInEnglishNeverReadsOtherwise()
+{
+    // Whatever is typed, English reads it as it always has, or refuses it because a comma cut it
+    // short; nothing else changes.
+    const QString alphabet = QStringLiteral("0123456789.,+- eEdD&hHoO\tx");
+    const NumberConvention english = NumberConventionOf(QStringLiteral("en"));
+    QRandomGenerator random(20261216);
+    int refusals = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int length = int(random.bounded(8)); length > 0; --length)
+            text += alphabet[int(random.bounded(int(alphabet.size())))];
+        const auto read = ReadTypedNumber(text, english);
+        if (std::holds_alternative<QString>(read)) {
+            QVERIFY2(text.contains(QLatin1Char(',')), qPrintable(text));
+            ++refusals;
+            continue;
+        }
+        const double expected = TextValue(text);
+        QVERIFY2(std::get<double>(read) == expected ||
+                     (std::isnan(expected) && std::isnan(std::get<double>(read))),
+                 qPrintable(text));
+    }
+    QVERIFY(refusals > 0);
+}
+
+void NumberRulesTest::typedNumberPerLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("value");
+
+    const QStringList commaLanguages{"de", "es", "fr", "pt_BR"};
+    const auto row = [](const QString &language, const char *text, bool refused, double value) {
+        QTest::addRow("%s \"%s\"", qPrintable(language), text)
+            << language << QString::fromUtf8(text) << refused << value;
+    };
+    // English as it always was, with "3,7" and ",5" refused instead of read as 3 and 0.
+    row("en", "3,7", true, 0);
+    row("en", "3.7", false, 3.7);
+    row("en", "-,5", true, 0);
+    row("en", "-.5", false, -0.5);
+    row("en", "1,000", true, 0);
+    for (const QString &language : commaLanguages) {
+        row(language, "3,7", false, 3.7);
+        row(language, "3.7", true, 0);
+        row(language, "-,5", false, -0.5);
+        row(language, "-.5", true, 0);
+        row(language, "1.000", true, 0);
+        row(language, "3,7,5", false, 3.7);
+        row(language, "3,7.5", true, 0);
+        row(language, "1,5e3", false, 1500);
+        row(language, "3, 7", false, 3.7);
+    }
+    // Arabic's own separator, and the full stop of a Latin keyboard.
+    row("ar", "3\u066b7", false, 3.7);
+    row("ar", "3.7", false, 3.7);
+    row("ar", "3,7", true, 0);
+    row("ar", "-\u066b5", false, -0.5);
+    for (const QString &language : QStringList{"en", "de", "es", "fr", "pt_BR", "ar"}) {
+        // A blank has always been stepped over, so a space between groups of digits keeps the
+        // number whole in every language.
+        row(language, "1 000", false, 1000);
+        row(language, "abc", false, 0);
+        row(language, "", false, 0);
+        row(language, "1e999", false, largest);
+        row(language, "5 cm", false, 5);
+        row(language, "3,", false, 3);
+        row(language, "3.", false, 3);
+        row(language, "&H1F", false, 31);
+    }
+}
+
+void NumberRulesTest::typedNumberPerLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(double, value);
+    const NumberConvention convention = NumberConventionOf(language);
+    const auto read = ReadTypedNumber(text, convention);
+    if (refused) {
+        QVERIFY(std::holds_alternative<QString>(read));
+        // The message shows the separator to use.
+        QVERIFY2(std::get<QString>(read).contains(QStringLiteral("3") + convention.decimal + "7"),
+                 qPrintable(std::get<QString>(read)));
+        return;
+    }
+    QVERIFY2(std::holds_alternative<double>(read), qPrintable(text));
+    QCOMPARE(std::get<double>(read), value);
+}
+
+void NumberRulesTest::numberTextPerLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en") << "en" << 3.7 << " 3.7";
+    QTest::newRow("en below one") << "en" << -0.5 << "-.5";
+    QTest::newRow("de") << "de" << 3.7 << " 3,7";
+    QTest::newRow("de below one") << "de" << -0.5 << "-,5";
+    QTest::newRow("de whole") << "de" << 12.0 << " 12";
+    QTest::newRow("es") << "es" << 45.02 << " 45,02";
+    QTest::newRow("fr") << "fr" << 0.25 << " ,25";
+    QTest::newRow("pt_BR") << "pt_BR" << 1000.5 << " 1000,5";
+    QTest::newRow("ar") << "ar" << 3.7 << QString::fromUtf8(" 3\u066b7");
+    QTest::newRow("ar zero") << "ar" << 0.0 << " 0";
+}
+
+void NumberRulesTest::numberTextPerLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberText(value, NumberConventionOf(language)), text);
+}
+
+void NumberRulesTest::figuresAreIsolatedOnlyAmongRightToLeftWords()
+{
+    const QString figure = QStringLiteral("-45\u00b0");
+    for (const char *language : {"en", "de", "es", "fr", "pt_BR"})
+        QCOMPARE(FigureText(figure, NumberConventionOf(QString::fromLatin1(language))), figure);
+    const QString arabic = FigureText(figure, NumberConventionOf(QStringLiteral("ar")));
+    QCOMPARE(arabic, QChar(0x2066) + figure + QChar(0x2069));
+    QCOMPARE(FigureText(QString(), NumberConventionOf(QStringLiteral("ar"))), QString());
+}
+
+void NumberRulesTest::typedNumberReadsWhatNumberTextWritesInEachLanguage()
+{
+    // What a language shows can be typed back in that language and reads as in English.
+    QRandomGenerator random(20261217);
+    for (const QString &language : QStringList{"en", "de", "es", "fr", "pt_BR", "ar"}) {
+        const NumberConvention convention = NumberConventionOf(language);
+        for (int i = 0; i < 2000; ++i) {
+            const double value =
+                (random.generateDouble() - 0.5) * std::pow(10.0, int(random.bounded(-6, 8)));
+            const auto read = ReadTypedNumber(NumberText(value, convention), convention);
+            QVERIFY2(std::holds_alternative<double>(read),
+                     qPrintable(language + ": " + NumberText(value, convention)));
+            QCOMPARE(std::get<double>(read), TextValue(NumberText(value)));
+        }
     }
 }
 
