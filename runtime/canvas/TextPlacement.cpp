@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLineF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -136,6 +137,7 @@ std::vector<Spot> aroundArc(const ArcSpan &arc)
         turns.push_back(part * half);
     for (const double beyond : {12.0, 25.0, 40.0})
         turns.push_back(half + beyond);
+    const double farthest = arcGap + (arcSteps - 1) * arcStep + 1;
     std::vector<std::pair<double, Spot>> ranked;
     for (std::size_t turn = 0; turn < turns.size(); ++turn) {
         for (int out = 0; out < arcSteps; ++out) {
@@ -144,6 +146,11 @@ std::vector<Spot> aroundArc(const ArcSpan &arc)
                 if (turn == 0 && sign < 0)
                     continue;
                 const double degrees = middle + sign * turns[turn];
+                // Turning past the end of a wide arc carries a label far from it along the
+                // circle: only places that stay as near the arc as the furthest step out count.
+                const QPointF at = arc.centre + along(degrees, distance);
+                if (QLineF(at, arcPointToward(arc, at)).length() > farthest)
+                    continue;
                 ranked.push_back(
                     {out + 0.5 * double(turn), {arc.centre + along(degrees, distance), degrees}});
             }
