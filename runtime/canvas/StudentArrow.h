@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Stage.h"
+#include "runtime/core/NumberRules.h"
 
 #include <QPointF>
 #include <array>
@@ -22,6 +23,8 @@ public:
     // `degrees` above the +x direction, from `tail`, 500 twips a unit like every arrow.
     void show(QPointF tail, double magnitude, double degrees);
     void hide();
+    // The convention its figures are shown in from the next `show`; English until set.
+    void setNumbers(const NumberConvention &convention) { numbers_ = convention; }
 
     bool visible() const { return shaft().visible(); }
     bool clipped() const { return clipped_; }
@@ -39,6 +42,7 @@ private:
     QPointF tip_;
     QWidget *description_ = nullptr;
     StageLabel *label_ = nullptr;
+    NumberConvention numbers_;
     bool clipped_ = false;
 };
 
