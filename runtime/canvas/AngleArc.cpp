@@ -1,5 +1,6 @@
 #include "runtime/canvas/AngleArc.h"
 
+#include "runtime/canvas/ShownFigures.h"
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/core/Geometry.h"
 
@@ -111,11 +112,13 @@ QColor labelColour(const QColor &colour)
 
 } // namespace
 
-QString DegreesText(double degrees)
+QString DegreesText(double degrees, const NumberConvention &convention)
 {
     const double rounded = std::round(degrees * 100) / 100;
     const QString figure = QString::number(std::abs(rounded), 'g', 10);
-    return (rounded < 0 ? QStringLiteral("\u2212") : QString()) + figure + QStringLiteral("°");
+    return ShownFigure((rounded < 0 ? QStringLiteral("\u2212") : QString()) + figure +
+                           QStringLiteral("°"),
+                       convention);
 }
 
 AngleArc::AngleArc(Stage &stage, const QString &name) : stage_(stage), name_(name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Stage.h"
+#include "runtime/core/NumberRules.h"
 
 #include <QPointF>
 #include <QString>
@@ -20,8 +21,9 @@ struct ArcShape
     QString text; // the label, for example "120°" or "−30° from Blue"
 };
 
-// An angle in degrees as an arc label shows it: a true minus sign, no trailing zeros, "°".
-QString DegreesText(double degrees);
+// An angle in degrees as an arc label shows it: a true minus sign, no trailing zeros, "°", the
+// separator of `convention`.
+QString DegreesText(double degrees, const NumberConvention &convention = {});
 
 // A thin arc on the stage in a vector's colour, with its angle in degrees written just outside
 // it, on or near its bisector; the stage's one placement pass finds the label's place. An arc is

@@ -1,7 +1,9 @@
 #include "runtime/canvas/ComponentTable.h"
 
+#include "runtime/canvas/ShownFigures.h"
 #include "runtime/core/Geometry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quorvane {
@@ -22,7 +24,7 @@ ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect
     : names_(names)
 {
     panel_ = stage.addLabel(name, place, QString(), {}, colours::white);
-    panel_->setAccessibleName(QStringLiteral("Components"));
+    panel_->setAccessibleName(QCoreApplication::translate("ComponentTable", "Components"));
     const double inner = place.width - 2 * margin;
     const std::array<std::pair<double, double>, 3> columns{
         {{0, 0.4 * inner}, {0.4 * inner, 0.3 * inner}, {0.7 * inner, 0.3 * inner}}};
@@ -57,14 +59,16 @@ void ComponentTable::show(const ComponentSet &exact, Rows rows)
         const Components &row =
             resultant ? components.resultant : components.vectors[std::size_t(index)];
         const QString &name = resultant ? names_.last() : names_[index];
-        const QString x = TwoDecimals(row.x);
-        const QString y = TwoDecimals(row.y);
+        const QString x = ShownFigure(TwoDecimals(row.x), numbers_);
+        const QString y = ShownFigure(TwoDecimals(row.y), numbers_);
         rowNames.append(name);
         xs.append(x);
         ys.append(y);
-        said.append(QStringLiteral("%1: x %2, y %3").arg(name, x, y));
+        said.append(
+            QCoreApplication::translate("ComponentTable", "%1: x %2, y %3").arg(name, x, y));
     }
-    columns_[0]->setCaption(column(QStringLiteral("Vector"), rowNames));
+    columns_[0]->setCaption(
+        column(QCoreApplication::translate("ComponentTable", "Vector"), rowNames));
     columns_[1]->setCaption(column(QStringLiteral("x"), xs));
     columns_[2]->setCaption(column(QStringLiteral("y"), ys));
     panel_->setAccessibleDescription(said.join(QStringLiteral("; ")));

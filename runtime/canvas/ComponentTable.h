@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Stage.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/VectorComponents.h"
 
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
     void hide();
 
     bool visible() const;
+    // The convention its figures are shown in from the next `show`; English until set.
+    void setNumbers(const NumberConvention &convention) { numbers_ = convention; }
     StageLabel *panel() const { return panel_; }
     StageLabel *names() const { return columns_[0]; }
     StageLabel *xs() const { return columns_[1]; }
@@ -35,6 +38,7 @@ public:
 
 private:
     QStringList names_;
+    NumberConvention numbers_;
     StageLabel *panel_ = nullptr;
     std::array<StageLabel *, 3> columns_{};
 };

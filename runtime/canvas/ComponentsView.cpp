@@ -1,6 +1,7 @@
 #include "runtime/canvas/ComponentsView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -9,12 +10,13 @@ ComponentsView::ComponentsView(Stage &stage, const ComponentsLayout &layout,
     : guides_(stage, QStringLiteral("ComponentLine"), int(names.size())),
       table_(stage, QStringLiteral("Components"), layout.table, names)
 {
-    checkBox_ = new QCheckBox(QStringLiteral("Show components"));
+    const QString caption = QCoreApplication::translate("ComponentsView", "Show components");
+    checkBox_ = new QCheckBox(caption);
     checkBox_->setObjectName(QStringLiteral("chkComponents"));
-    checkBox_->setAccessibleName(QStringLiteral("Show components"));
-    checkBox_->setAccessibleDescription(
-        QStringLiteral("Draws each vector's x and y components after the solution, with a table "
-                       "of their values"));
+    checkBox_->setAccessibleName(caption);
+    checkBox_->setAccessibleDescription(QCoreApplication::translate(
+        "ComponentsView", "Draws each vector's x and y components after the solution, with a "
+                          "table of their values"));
     checkBox_->setFocusPolicy(Qt::StrongFocus);
     checkBox_->setChecked(remembered);
     stage.place(checkBox_, layout.checkBox);

@@ -40,6 +40,8 @@ public:
     // Back to no solution (a new problem): nothing drawn whatever the box says.
     void clear();
 
+    // The convention the table's figures are shown in; English until set.
+    void setNumbers(const NumberConvention &convention) { table_.setNumbers(convention); }
     QCheckBox *checkBox() const { return checkBox_; }
     const ComponentGuides &guides() const { return guides_; }
     const ComponentTable &table() const { return table_; }

@@ -8,6 +8,7 @@
 #include "runtime/canvas/StageTextBox.h"
 #include "runtime/canvas/TextPlacement.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +24,10 @@ Stage::Stage(QSizeF designTwips, const QColor &background, QWidget *parent)
     : QWidget(parent), design_(designTwips)
 {
     setObjectName(QStringLiteral("stage"));
+    // The drawing never mirrors: the x-axis points right and every mark and text stands where
+    // the layout puts it in every language. A text whose words read right to left reads so
+    // within its own box (see paintLabelText and place).
+    setLayoutDirection(Qt::LeftToRight);
     installStageAccessibility();
     QPalette look = palette();
     look.setColor(QPalette::Window, background);
@@ -71,6 +76,11 @@ QRectF Stage::toPixels(const QRectF &twips) const
 void Stage::place(QWidget *widget, const TwipRect &rect, const FontSpec &font)
 {
     widget->setParent(this);
+    // A control's words in a right-to-left language read from its right, its box still where
+    // the layout has it.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        button && button->text().isRightToLeft())
+        widget->setLayoutDirection(Qt::RightToLeft);
     keepToolTipPlain(*widget);
     placed_.push_back({widget, rect, font});
     layoutWidget(placed_.back());

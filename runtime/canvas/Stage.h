@@ -194,6 +194,10 @@ private:
     };
 
     void layoutWidget(Placed &placed);
+    // Where a label whose text does not fit its box even at the smallest size may stand instead:
+    // its box grown as far as the text needs, where no other widget of the stage stands and
+    // within the stage; otherwise `box` as it is.
+    QRect roomToGrow(const Placed &placed, const QRect &box) const;
     void applyFont(const Placed &placed);
     int groupPixelSize(int group) const;
     void repaintLine(const StageLine &line);

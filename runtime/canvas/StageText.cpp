@@ -41,9 +41,18 @@ QString shortenedLines(const QString &text, const QFontMetrics &metrics, int wid
     return lines.join(QLatin1Char('\n'));
 }
 
+// The stage is laid out left to right in every language; a text whose words read right to left
+// is shaped so, and its alignment in its box read as that language reads it. Figures and names
+// keep the layout's alignment, so a number still ends at its tick.
+Qt::LayoutDirection textDirection(const QString &text)
+{
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 void drawHaloText(QPainter &painter, const QRect &box, int flags, const QString &text,
                   const QColor &ink, const QColor &halo)
 {
+    painter.setLayoutDirection(textDirection(text));
     painter.setPen(halo);
     constexpr std::array<QPoint, 8> around = {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1),
                                               QPoint(-1, 0),  QPoint(1, 0),  QPoint(-1, 1),
@@ -56,7 +65,9 @@ void drawHaloText(QPainter &painter, const QRect &box, int flags, const QString 
 
 int labelFlags(const StageLabel &label)
 {
-    int flags = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
+    // Absolute: the painter's direction is the text's and must not mirror it a second time.
+    int flags = int(QStyle::visualAlignment(textDirection(label.text()), label.alignment())) |
+                Qt::AlignAbsolute;
     if (label.wordWrap())
         flags |= Qt::TextWordWrap;
     return flags;

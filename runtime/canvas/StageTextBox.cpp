@@ -31,8 +31,8 @@ void StageTextBox::describe()
         setAccessibleDescription(text());
         return;
     }
-    const QString limit = QStringLiteral("Takes up to %1 characters").arg(maxLength());
-    setAccessibleDescription(text().isEmpty() ? limit : text() + QStringLiteral(". ") + limit);
+    const QString limit = tr("Takes up to %1 characters").arg(maxLength());
+    setAccessibleDescription(text().isEmpty() ? limit : tr("%1. %2").arg(text(), limit));
 }
 
 void StageTextBox::changeEvent(QEvent *event)

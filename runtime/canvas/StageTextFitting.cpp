@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -46,27 +47,110 @@ bool boxFits(const QLineEdit &box, const QFont &font, QSize size)
     return QFontMetrics(font).horizontalAdvance(box.text()) <= size.width() - frameAndMargins;
 }
 
+bool textFits(const QWidget &widget, const QFont &font, QSize size, const PixelGrid &grid)
+{
+    if (const auto *label = qobject_cast<const StageLabel *>(&widget);
+        label && !label->cells().empty())
+        return cellsFit(*label, font, grid);
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return labelFits(*label, font, size);
+    if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
+        return boxFits(*box, font, size);
+    return true;
+}
+
 // The largest size, up to the layout's, at which the widget's text fits its place; never below
 // the smallest readable size. A figure that does not fit even then is shown shortened, whole in
 // its tooltip.
 int fittedPixelSize(const QWidget &widget, QFont font, QSize size, const PixelGrid &grid)
 {
-    const auto fits = [&](const QFont &candidate) {
-        if (const auto *label = qobject_cast<const StageLabel *>(&widget);
-            label && !label->cells().empty())
-            return cellsFit(*label, candidate, grid);
-        if (const auto *label = qobject_cast<const QLabel *>(&widget))
-            return labelFits(*label, candidate, size);
-        if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
-            return boxFits(*box, candidate, size);
-        return true;
-    };
-    while (font.pixelSize() > smallestTextPixels && !fits(font))
+    while (font.pixelSize() > smallestTextPixels && !textFits(widget, font, size, grid))
         font.setPixelSize(font.pixelSize() - 1);
     return std::max(font.pixelSize(), smallestTextPixels);
 }
 
+// The room a label's text needs in `font` when its box may be wider than `room`: its widest word
+// (its widest line where it does not wrap), and the height of its lines wrapped to that.
+QSize neededRoom(const QLabel &label, const QFont &font, QSize room)
+{
+    const QFontMetrics metrics(font);
+    int width = room.width();
+    for (const QString &line : label.text().split(QLatin1Char('\n'))) {
+        if (!label.wordWrap()) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+            continue;
+        }
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word));
+    }
+    const int flags = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int height =
+        metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, label.text()).height();
+    return {width, std::max(room.height(), height)};
+}
+
+// `box` grown by `extra`, away from the side its text is aligned to (both ways where centred).
+QRect grownBox(const QRect &box, QSize extra, Qt::Alignment alignment)
+{
+    const auto split = [](int amount, bool before, bool after) {
+        if (before && after)
+            return std::pair{amount / 2, amount - amount / 2};
+        return before ? std::pair{amount, 0} : std::pair{0, amount};
+    };
+    const auto [left, right] = split(extra.width(), alignment & (Qt::AlignRight | Qt::AlignHCenter),
+                                     !(alignment & Qt::AlignRight));
+    const auto [up, down] = split(extra.height(), alignment & (Qt::AlignBottom | Qt::AlignVCenter),
+                                  !(alignment & Qt::AlignBottom));
+    return box.adjusted(-left, -up, right, down);
+}
+
 } // namespace
+
+QRect Stage::roomToGrow(const Placed &placed, const QRect &box) const
+{
+    // Only a text of the layout, which wraps in its box; a text on one line is a movable one,
+    // sized to its words by the placement pass, or a figure, shown shortened with its tip.
+    const auto *label = qobject_cast<const QLabel *>(placed.widget.data());
+    if (!label || !label->wordWrap())
+        return box;
+    if (const auto *stageLabel = qobject_cast<const StageLabel *>(label);
+        stageLabel && !stageLabel->cells().empty())
+        return box;
+    QFont font = stageFont(placed.font, grid_.pixelsPerTwip());
+    font.setPixelSize(placed.fittedSize);
+    const int margin = label->margin();
+    const QMargins frame = label->contentsMargins() + QMargins(margin, margin, margin, margin);
+    const QSize room = box.marginsRemoved(frame).size();
+    if (textFits(*label, font, room, grid_))
+        return box;
+    const QSize needed = neededRoom(*label, font, room);
+    // A text that reads right to left stands at the other side of its box (see paintLabelText).
+    const Qt::LayoutDirection reads =
+        label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment aligned = QStyle::visualAlignment(reads, label->alignment());
+    const QRect inside(QPoint(0, 0), size());
+    // Only into room nothing else of the stage stands in; the panel a text lies on is no
+    // neighbour.
+    const auto free = [&](const QRect &grown) {
+        if (!inside.contains(grown))
+            return false;
+        return std::none_of(placed_.begin(), placed_.end(), [&](const Placed &other) {
+            if (&other == &placed || !other.widget || other.widget->isHidden())
+                return false;
+            const QRect beside = other.widget->geometry();
+            return !beside.contains(box) && beside.intersects(grown);
+        });
+    };
+    // Away from the side it is aligned to; where that side is taken, to whichever is free.
+    const Qt::Alignment vertical = aligned & Qt::AlignVertical_Mask;
+    for (const Qt::Alignment side :
+         {aligned, Qt::AlignLeft | vertical, Qt::AlignRight | vertical}) {
+        const QRect grown = grownBox(box, needed - room, side);
+        if (free(grown))
+            return grown;
+    }
+    return box;
+}
 
 void Stage::layoutWidget(Placed &placed)
 {
@@ -86,6 +170,10 @@ void Stage::layoutWidget(Placed &placed)
     }
     placed.fittedSize =
         fittedPixelSize(*placed.widget, stageFont(placed.font, grid_.pixelsPerTwip()), room, grid_);
+    // A text longer than the layout's (a translation) may not fit even at the smallest size.
+    const QRect grown = roomToGrow(placed, geometry);
+    if (grown != geometry)
+        placed.widget->setGeometry(grown);
 }
 
 int Stage::groupPixelSize(int group) const

@@ -1,10 +1,12 @@
 #include "runtime/canvas/StudentArrow.h"
 
 #include "runtime/canvas/Arrow.h"
+#include "runtime/canvas/ShownFigures.h"
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/NumberRules.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -110,13 +112,19 @@ QString pointer(double degrees)
 
 // The figure beside an arrow too long for the drawing, its leading digits only where it is long:
 // a label across the stage would hide the very arrow it names. The description has it whole.
-QString shortFigure(double magnitude)
+QString shortFigure(double magnitude, const NumberConvention &convention)
 {
     constexpr int longest = 10;
     const QString figure = NumberText(magnitude).trimmed();
     // Cut short, 1e308 would read "100000000…", a figure nobody typed: a long one is written
     // with its power of ten instead.
-    return figure.size() <= longest ? figure : QString::number(magnitude, 'g', 3);
+    return ShownFigure(figure.size() <= longest ? figure : QString::number(magnitude, 'g', 3),
+                       convention);
+}
+
+QString yourAnswer()
+{
+    return QCoreApplication::translate("StudentArrow", "Your answer");
 }
 
 } // namespace
@@ -135,12 +143,12 @@ StudentArrow::StudentArrow(Stage &stage) : stage_(stage)
     description_ = new QWidget;
     description_->setObjectName(QStringLiteral("studentArrow"));
     description_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    description_->setAccessibleName(QStringLiteral("Your answer"));
+    description_->setAccessibleName(yourAnswer());
     stage.place(description_, {0, 0, stage.designSize().width(), stage.designSize().height()});
     description_->hide();
 
-    label_ = stage.addLabel(QStringLiteral("studentLabel"), {0, 0, 900, 240},
-                            QStringLiteral("Your answer"), labelFont, QColor(), Qt::AlignCenter);
+    label_ = stage.addLabel(QStringLiteral("studentLabel"), {0, 0, 900, 240}, yourAnswer(),
+                            labelFont, QColor(), Qt::AlignCenter);
     label_->setWordWrap(false);
     QPalette look = label_->palette();
     look.setColor(QPalette::WindowText, studentGrey);
@@ -221,13 +229,18 @@ void StudentArrow::draw()
     head(tip_, lines_[1], lines_[2]);
 
     description_->setAccessibleDescription(
-        QStringLiteral("A grey dashed arrow beside the red resultant: magnitude%1 at%2 degrees%3.")
-            .arg(NumberText(magnitude), NumberText(degrees),
-                 clipped_ ? QStringLiteral(", longer than the stage can show") : QString()));
+        QCoreApplication::translate(
+            "StudentArrow",
+            "A grey dashed arrow beside the red resultant: magnitude%1 at%2 degrees%3.")
+            .arg(FigureText(NumberText(magnitude, numbers_), numbers_),
+                 FigureText(NumberText(degrees, numbers_), numbers_),
+                 clipped_ ? QCoreApplication::translate("StudentArrow",
+                                                        ", longer than the stage can show")
+                          : QString()));
     description_->show();
-    label_->setCaption(
-        clipped_ ? QStringLiteral("Your answer %1 %2").arg(shortFigure(magnitude), pointer(degrees))
-                 : QStringLiteral("Your answer"));
+    label_->setCaption(clipped_ ? QCoreApplication::translate("StudentArrow", "Your answer %1 %2")
+                                      .arg(shortFigure(magnitude, numbers_), pointer(degrees))
+                                : yourAnswer());
     label_->show();
     // Beyond the head there is no room at the drawing's edge: a cut arrow has its label beside
     // the shaft, short of the break, where it covers neither the break nor the heads.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Stage.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/VectorMath.h"
 
 #include <QPointF>
@@ -29,6 +30,8 @@ public:
     // the solution draws (`solution`, as graded).
     void show(QPointF tail, Polar answer, Polar solution);
     void hide();
+    // The convention its figures are shown in from the next `show`; English until set.
+    void setNumbers(const NumberConvention &convention) { numbers_ = convention; }
 
     bool visible() const { return shaft().visible(); }
     bool clipped() const { return clipped_; }
@@ -53,6 +56,7 @@ private:
     QPointF tip_;
     QWidget *description_ = nullptr;
     StageLabel *label_ = nullptr;
+    NumberConvention numbers_;
     bool clipped_ = false;
 };
 

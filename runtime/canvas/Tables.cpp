@@ -4,6 +4,7 @@
 #include "runtime/canvas/StageTextBox.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -26,9 +27,15 @@ QStringList tableRows(const QString &column)
 
 QString twoVectorColumn()
 {
-    return tableColumn(
-        QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
-        {QStringLiteral("   Blue"), QStringLiteral("   Green"), QStringLiteral("   Red")});
+    // The spaces set the words in from the column's rule.
+    const auto word = [](const char *text) {
+        return QStringLiteral("   ") + QCoreApplication::translate("VectorTable", text);
+    };
+    return tableColumn(word(QT_TRANSLATE_NOOP("VectorTable", "Vector")),
+                       word(QT_TRANSLATE_NOOP("VectorTable", "(Color)")),
+                       {word(QT_TRANSLATE_NOOP("VectorTable", "Blue")),
+                        word(QT_TRANSLATE_NOOP("VectorTable", "Green")),
+                        word(QT_TRANSLATE_NOOP("VectorTable", "Red"))});
 }
 
 namespace {
@@ -114,31 +121,34 @@ AnswerTable::AnswerTable(Stage &stage, const AnswerTableLayout &layout)
     stage.addShape(layout.frame.name, {StageShape::Kind::Rectangle, layout.frame.rect});
     QList<QWidget *> headings;
     const auto heading = [&](const NamedRect &place, const char *text) {
-        headings.append(stage.addLabel(place.name, place.rect, QString::fromLatin1(text), {},
+        headings.append(stage.addLabel(place.name, place.rect,
+                                       QCoreApplication::translate("AnswerTable", text), {},
                                        colours::lightYellow, centred));
     };
-    heading(layout.measuredHead, "Measured");
-    heading(layout.answerHead, "Answer");
-    heading(layout.errorHead, "% Error");
-    heading(layout.resultantHead, "Resultant");
-    heading(layout.angleHead, "Angle");
+    heading(layout.measuredHead, QT_TRANSLATE_NOOP("AnswerTable", "Measured"));
+    heading(layout.answerHead, QT_TRANSLATE_NOOP("AnswerTable", "Answer"));
+    heading(layout.errorHead, QT_TRANSLATE_NOOP("AnswerTable", "% Error"));
+    heading(layout.resultantHead, QT_TRANSLATE_NOOP("AnswerTable", "Resultant"));
+    heading(layout.angleHead, QT_TRANSLATE_NOOP("AnswerTable", "Angle"));
     stage.fitTogether(headings);
 
     const std::array<std::pair<TwipRect, const char *>, 6> boxes = {{
-        {layout.measuredMag, "Your resultant magnitude"},
-        {layout.measuredAngle, "Your resultant angle in degrees"},
-        {layout.answerMag, "Correct resultant magnitude"},
-        {layout.answerAngle, "Correct resultant angle in degrees"},
-        {layout.magError, "Percent error of your magnitude"},
-        {layout.angleError, "Percent error of your angle"},
+        {layout.measuredMag, QT_TRANSLATE_NOOP("AnswerTable", "Your resultant magnitude")},
+        {layout.measuredAngle, QT_TRANSLATE_NOOP("AnswerTable", "Your resultant angle in degrees")},
+        {layout.answerMag, QT_TRANSLATE_NOOP("AnswerTable", "Correct resultant magnitude")},
+        {layout.answerAngle,
+         QT_TRANSLATE_NOOP("AnswerTable", "Correct resultant angle in degrees")},
+        {layout.magError, QT_TRANSLATE_NOOP("AnswerTable", "Percent error of your magnitude")},
+        {layout.angleError, QT_TRANSLATE_NOOP("AnswerTable", "Percent error of your angle")},
     }};
     feedback_ = addFeedbackLine(stage, feedbackPlace(layout));
-    feedback_->setAccessibleDescription(QStringLiteral("Feedback on your answer"));
+    feedback_->setAccessibleDescription(
+        QCoreApplication::translate("AnswerTable", "Feedback on your answer"));
 
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         boxes_[index] = stage.addTextBox(
             QStringLiteral("Text%1").arg(int(index) + layout.firstBoxNumber), boxes[index].first,
-            QString::fromLatin1(boxes[index].second), figureFont);
+            QCoreApplication::translate("AnswerTable", boxes[index].second), figureFont);
     }
     // No answer needs more; a box taking thousands would measure them all again at every key.
     constexpr int longestAnswer = 64;

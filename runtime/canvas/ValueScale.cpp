@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/NumberLine.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <array>
 
@@ -33,8 +34,8 @@ QString minusTenToTenCaption(int index)
 void addValueScale(Stage &stage, ScaleRange range)
 {
     stage.addLabel(QStringLiteral("Label7"), {4320, 7320, 3855, 375},
-                   QStringLiteral("Relative Value Scale"), headingFont(), QColor(),
-                   Qt::AlignHCenter | Qt::AlignTop);
+                   QCoreApplication::translate("ValueScale", "Relative Value Scale"), headingFont(),
+                   QColor(), Qt::AlignHCenter | Qt::AlignTop);
     NumberLineLayout layout{6600, 6840, 495, headingFont(), {}};
     for (int index = 0; index < int(numberBoxes.size()); ++index) {
         const NumberBox box = numberBoxes[std::size_t(index)];
