@@ -51,9 +51,11 @@ QString vectorText(const QString &magnitude, const QString &direction, Kept kept
         return sizeShown;
     if (!angle.endsWith(u'°'))
         angle += u'°';
-    //: A vector in the table of attempts: its magnitude at its direction, on one line.
-    return QCoreApplication::translate("ResultsWindow", "%1\u00A0at\u00A0%2")
-        .arg(sizeShown, shown(angle));
+    // Kept on one line in every language: its spaces do not break.
+    QString pattern =
+        ResultsWindow::tr("%1 at %2", "a vector in the table of attempts: magnitude at direction");
+    pattern.replace(QLatin1Char(' '), QChar(0x00A0));
+    return pattern.arg(sizeShown, shown(angle));
 }
 
 // The givens vector by vector, "3 at 0°; 4 at 90°", from the table's "3; 4" and "0; 90"; as the
