@@ -548,7 +548,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Try: drag a shaft to move the vectors. Hold Shift for fine steps.</source>
-        <translation>جرّب: اسحب ساق سهم لتحريك المتجهات. استمر بالضغط على Shift لخطوات دقيقة.</translation>
+        <translation>جرّب: اسحب ساق سهم لتحريك المتجهات، ومع Shift بخطوات دقيقة.</translation>
     </message>
     <message>
         <source>Try: press Add vector, and watch the red resultant.</source>

@@ -545,11 +545,11 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <name>quorvane::VectorLab</name>
     <message>
         <source>Try: drag Green&apos;s pink head to turn and stretch it.</source>
-        <translation>Tipp: Ziehe die rosa Spitze von Grün, um den Vektor zu drehen und zu strecken.</translation>
+        <translation>Tipp: Ziehe die rosa Spitze von Grün, um ihn zu drehen und zu strecken.</translation>
     </message>
     <message>
         <source>Try: drag a shaft to move the vectors. Hold Shift for fine steps.</source>
-        <translation>Tipp: Ziehe einen Pfeilschaft, um die Vektoren zu verschieben. Mit Umschalt in feinen Schritten.</translation>
+        <translation>Tipp: Ziehe einen Schaft, um die Vektoren zu verschieben. Umschalt: feine Schritte.</translation>
     </message>
     <message>
         <source>Try: press Add vector, and watch the red resultant.</source>

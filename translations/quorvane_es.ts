@@ -544,11 +544,11 @@ Esto no se puede deshacer.</translation>
     <name>quorvane::VectorLab</name>
     <message>
         <source>Try: drag Green&apos;s pink head to turn and stretch it.</source>
-        <translation>Prueba: arrastra la punta rosa del vector verde para girarlo y estirarlo.</translation>
+        <translation>Prueba: arrastra la punta rosa del verde para girarlo y estirarlo.</translation>
     </message>
     <message>
         <source>Try: drag a shaft to move the vectors. Hold Shift for fine steps.</source>
-        <translation>Prueba: arrastra el cuerpo de una flecha para mover los vectores. Mantén Mayús para pasos finos.</translation>
+        <translation>Prueba: arrastra un cuerpo para mover los vectores. Mayús: pasos finos.</translation>
     </message>
     <message>
         <source>Try: press Add vector, and watch the red resultant.</source>

@@ -544,11 +544,11 @@ Cela ne peut pas être annulé.</translation>
     <name>quorvane::VectorLab</name>
     <message>
         <source>Try: drag Green&apos;s pink head to turn and stretch it.</source>
-        <translation>Essaie : fais glisser la pointe rose du vecteur vert pour le tourner et l&apos;étirer.</translation>
+        <translation>Essaie : tire la pointe rose du vert pour le tourner et l&apos;étirer.</translation>
     </message>
     <message>
         <source>Try: drag a shaft to move the vectors. Hold Shift for fine steps.</source>
-        <translation>Essaie : fais glisser le corps d&apos;une flèche pour déplacer les vecteurs. Maintiens Maj pour des pas fins.</translation>
+        <translation>Essaie : glisse un corps pour déplacer les vecteurs. Maj : pas fins.</translation>
     </message>
     <message>
         <source>Try: press Add vector, and watch the red resultant.</source>

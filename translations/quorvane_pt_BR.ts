@@ -544,11 +544,11 @@ Isso não pode ser desfeito.</translation>
     <name>quorvane::VectorLab</name>
     <message>
         <source>Try: drag Green&apos;s pink head to turn and stretch it.</source>
-        <translation>Experimente: arraste a ponta rosa do vetor verde para girá-lo e esticá-lo.</translation>
+        <translation>Experimente: arraste a ponta rosa do verde para girá-lo e esticá-lo.</translation>
     </message>
     <message>
         <source>Try: drag a shaft to move the vectors. Hold Shift for fine steps.</source>
-        <translation>Experimente: arraste o corpo de uma seta para mover os vetores. Segure Shift para passos finos.</translation>
+        <translation>Experimente: arraste um corpo para mover os vetores. Shift: passos finos.</translation>
     </message>
     <message>
         <source>Try: press Add vector, and watch the red resultant.</source>
