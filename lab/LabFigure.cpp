@@ -3,6 +3,7 @@
 #include "runtime/canvas/Arrow.h"
 #include "runtime/core/Geometry.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -22,9 +23,9 @@ struct Newcomer
 const std::array<Newcomer, LabFigure::mostVectors> &newcomers()
 {
     static const std::array<Newcomer, LabFigure::mostVectors> all{{
-        {"Green", colours::lightGreen, {3, 0}},
-        {"Blue", colours::blue, {2, 60}},
-        {"Yellow", colours::yellow, {2, 135}},
+        {QT_TRANSLATE_NOOP("LabFigure", "Green"), colours::lightGreen, {3, 0}},
+        {QT_TRANSLATE_NOOP("LabFigure", "Blue"), colours::blue, {2, 60}},
+        {QT_TRANSLATE_NOOP("LabFigure", "Yellow"), colours::yellow, {2, 135}},
     }};
     return all;
 }
@@ -78,6 +79,9 @@ QString LabVector::name() const
 LabFigure::LabFigure(QPointF origin, QRectF room, QRectF tailRoom)
     : home_(origin), origin_(origin), room_(room), tailRoom_(tailRoom)
 {
+    // In the language the lab opens in, kept while it is open.
+    for (std::size_t index = 0; index < names_.size(); ++index)
+        names_[index] = QCoreApplication::translate("LabFigure", newcomers()[index].colourName);
     add();
 }
 
@@ -195,8 +199,7 @@ bool LabFigure::add()
     // A newcomer that cannot fit at its usual length starts as a point, which always fits.
     for (const double magnitude : {next.value.magnitude, 0.0}) {
         std::vector<LabVector> joined = vectors_;
-        joined.push_back(
-            {QString::fromLatin1(next.colourName), {magnitude, next.value.degrees}, origin_});
+        joined.push_back({names_[std::size_t(count())], {magnitude, next.value.degrees}, origin_});
         const SumDisplay display =
             display_ == SumDisplay::Parallelogram ? SumDisplay::HeadToTail : display_;
         arrange(joined, display, origin_);

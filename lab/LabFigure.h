@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ enum class SumDisplay
 // negated vector takes part as its negative: the same length, turned half a turn.
 struct LabVector
 {
+    // The colour's word in the student's language.
     QString colourName;
     Polar value;
     QPointF tail;
@@ -114,6 +116,7 @@ private:
     bool take(std::vector<LabVector> vectors);
     bool take(std::vector<LabVector> vectors, QPointF origin);
 
+    std::array<QString, mostVectors> names_;
     QPointF home_;
     QPointF origin_;
     QRectF room_;

@@ -17,12 +17,14 @@ constexpr std::array<std::pair<double, double>, 3> columnShares{
 } // namespace
 
 LabTable::LabTable(Stage &stage, const TwipRect &place)
+    : rowSaid_(tr("%1: magnitude %2, direction %3 degrees"))
 {
     panel_ = stage.addLabel(QStringLiteral("VectorTable"), place, QString(), {}, colours::white);
-    panel_->setAccessibleName(QStringLiteral("Vectors"));
+    panel_->setAccessibleName(tr("Vectors"));
     const double inner = place.width - 2 * margin;
     const double pitch = (place.height - 2 * margin) / (rows + 1);
-    const std::array<const char *, 3> names{"Vector", "Magnitude", "Direction"};
+    const std::array<const char *, 3> names{QT_TR_NOOP("Vector"), QT_TR_NOOP("Magnitude"),
+                                            QT_TR_NOOP("Direction")};
     for (std::size_t column = 0; column < columnShares.size(); ++column) {
         QList<QWidget *> together;
         const auto [start, share] = columnShares[column];
@@ -33,8 +35,8 @@ LabTable::LabTable(Stage &stage, const TwipRect &place)
                             place.top + margin + double(line) * pitch, share * inner, pitch};
         };
         const QString name = QString::fromLatin1(names[column]);
-        heads_[column] = stage.addLabel(QStringLiteral("VectorTable%1Head").arg(name), at(0), name,
-                                        {}, QColor(), alignment);
+        heads_[column] = stage.addLabel(QStringLiteral("VectorTable%1Head").arg(name), at(0),
+                                        tr(names[column]), {}, QColor(), alignment);
         together.append(heads_[column]);
         for (std::size_t row = 0; row < rows; ++row) {
             StageLabel *cell = stage.addLabel(QStringLiteral("VectorTable%1%2").arg(name).arg(row),
@@ -60,8 +62,8 @@ void LabTable::show(const std::array<Row, rows> &shown)
         cells_[row][Magnitude]->setCaption(line.magnitude);
         cells_[row][Direction]->setCaption(line.direction);
         if (!line.magnitude.trimmed().isEmpty())
-            said.append(QStringLiteral("%1: magnitude %2, direction %3 degrees")
-                            .arg(line.name, line.magnitude.trimmed(), line.direction.trimmed()));
+            said.append(
+                rowSaid_.arg(line.name, line.magnitude.trimmed(), line.direction.trimmed()));
     }
     const QString description = said.join(QStringLiteral("; "));
     if (panel_->accessibleDescription() != description)

@@ -2,6 +2,7 @@
 
 #include "runtime/canvas/Twips.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -15,6 +16,8 @@ class StageLabel;
 // is a label of its own, so a drag repaints only the figures that change.
 class LabTable
 {
+    Q_DECLARE_TR_FUNCTIONS(LabTable)
+
 public:
     static constexpr int rows = 4; // Green, Blue, Yellow, then Red
     enum Column
@@ -45,6 +48,8 @@ private:
     StageLabel *panel_ = nullptr;
     std::array<StageLabel *, 3> heads_{};
     std::array<std::array<StageLabel *, 3>, rows> cells_{};
+    // Worded once: a drag writes the table every frame.
+    QString rowSaid_;
 };
 
 } // namespace quorvane

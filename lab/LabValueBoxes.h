@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lab/LabFigure.h"
+#include "runtime/core/NumberRules.h"
 
 #include <QObject>
 #include <variant>
@@ -14,9 +15,11 @@ class Stage;
 class StageLabel;
 
 // The vector the student typed, or the message saying why it cannot be taken. The figures are
-// read as the self tests read their answer boxes; a box that does not begin with a figure, or a
-// length past the end of the scale, leaves the arrow where it is.
-std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString &second, bool xy);
+// read as the self tests read their answer boxes, in the student's convention; a box that does
+// not begin with a figure, a figure cut short at the other convention's separator, or a length
+// past the end of the scale leaves the arrow where it is.
+std::variant<Polar, QString> ReadTypedVector(const QString &first, const QString &second, bool xy,
+                                             const NumberConvention &numbers);
 
 // The selected vector's values in two boxes that take typed numbers, as magnitude and direction
 // or, switched, as x and y; and its "−" toggle. Enter in a box asks for the typed value.
@@ -25,7 +28,8 @@ class LabValueBoxes final : public QObject
     Q_OBJECT
 public:
     // Laid out downwards from `top` in the column starting at `left`.
-    LabValueBoxes(Stage &stage, double left, double top, QObject *parent = nullptr);
+    LabValueBoxes(Stage &stage, double left, double top, const NumberConvention &numbers,
+                  QObject *parent = nullptr);
 
     // Shows `vector`, the one at `index`, unless the student is typing into a box.
     void show(int index, const LabVector &vector);
@@ -53,6 +57,7 @@ private:
     QCheckBox *negate_;
     int index_ = 0;
     LabVector shown_;
+    NumberConvention numbers_;
 };
 
 } // namespace quorvane

@@ -1,7 +1,7 @@
 #include "lab/VectorHandle.h"
 
 #include "lab/LabFigure.h"
-#include "runtime/core/Geometry.h"
+#include "lab/LabNumbers.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -9,7 +9,10 @@
 
 namespace quorvane {
 
-VectorHandle::VectorHandle(int index, QWidget *parent) : QWidget(parent), index_(index)
+VectorHandle::VectorHandle(int index, const NumberConvention &numbers, QWidget *parent)
+    : QWidget(parent), index_(index), numbers_(numbers),
+      namePattern_(tr("%1 vector", "a screen reader's name for the vector of that colour")),
+      descriptionPattern_(tr("%1 vector, magnitude %2, direction %3 degrees"))
 {
     setFocusPolicy(Qt::StrongFocus);
     // The pointer drags the arrow beneath; this widget only holds the keyboard's place.
@@ -17,15 +20,15 @@ VectorHandle::VectorHandle(int index, QWidget *parent) : QWidget(parent), index_
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QString VectorHandle::description(const QString &colourName, double magnitude, double degrees)
+QString VectorHandle::description(const QString &colourName, double magnitude, double degrees) const
 {
-    return QStringLiteral("%1 vector, magnitude %2, direction %3 degrees")
-        .arg(colourName, TwoDecimals(magnitude), TwoDecimals(degrees));
+    return descriptionPattern_.arg(colourName, LabDecimals(magnitude, numbers_),
+                                   LabDecimals(degrees, numbers_));
 }
 
 void VectorHandle::describe(const QString &colourName, double magnitude, double degrees)
 {
-    const QString name = QStringLiteral("%1 vector").arg(colourName);
+    const QString name = namePattern_.arg(colourName);
     if (accessibleName() != name)
         setAccessibleName(name);
     const QString text = description(colourName, magnitude, degrees);

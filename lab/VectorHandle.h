@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/NumberRules.h"
+
 #include <QWidget>
 
 namespace quorvane {
@@ -12,13 +14,13 @@ class VectorHandle final : public QWidget
 {
     Q_OBJECT
 public:
-    VectorHandle(int index, QWidget *parent);
+    VectorHandle(int index, const NumberConvention &numbers, QWidget *parent);
 
     int index() const { return index_; }
     // A new description, announced to a screen reader when it differs from the last one.
     void describe(const QString &colourName, double magnitude, double degrees);
 
-    static QString description(const QString &colourName, double magnitude, double degrees);
+    QString description(const QString &colourName, double magnitude, double degrees) const;
 
 signals:
     // A key asked for the vector's length and direction to change by these steps.
@@ -36,6 +38,10 @@ protected:
 
 private:
     int index_;
+    NumberConvention numbers_;
+    // Worded once, when the lab opens: a drag describes the vector every frame.
+    QString namePattern_;
+    QString descriptionPattern_;
 };
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #include "lab/VectorLab.h"
 
+#include "lab/LabNumbers.h"
 #include "lab/LabPointer.h"
 #include "lab/LabValueBoxes.h"
 #include "lab/VectorHandle.h"
@@ -65,21 +66,21 @@ QString hintText(int step)
 {
     switch (step) {
     case HintHead:
-        return QStringLiteral("Try: drag Green's pink head to turn and stretch it.");
+        return VectorLab::tr("Try: drag Green's pink head to turn and stretch it.");
     case HintShaft:
-        return QStringLiteral("Try: drag a shaft to move the vectors. Hold Shift for fine steps.");
+        return VectorLab::tr("Try: drag a shaft to move the vectors. Hold Shift for fine steps.");
     case HintAdd:
-        return QStringLiteral("Try: press Add vector, and watch the red resultant.");
+        return VectorLab::tr("Try: press Add vector, and watch the red resultant.");
     case HintMode:
-        return QStringLiteral("Try: choose Parallelogram or Tails together on the right.");
+        return VectorLab::tr("Try: choose Parallelogram or Tails together on the right.");
     case HintType:
-        return QStringLiteral("Try: type a magnitude and a direction, then press Enter.");
+        return VectorLab::tr("Try: type a magnitude and a direction, then press Enter.");
     case HintNegate:
-        return QStringLiteral("Try: tick Negative to subtract the selected vector.");
+        return VectorLab::tr("Try: tick Negative to subtract the selected vector.");
     case HintChallenge:
-        return QStringLiteral("Try: press Challenge and reach the target.");
+        return VectorLab::tr("Try: press Challenge and reach the target.");
     default:
-        return QStringLiteral("Press Reset to start again.");
+        return VectorLab::tr("Press Reset to start again.");
     }
 }
 
@@ -122,9 +123,10 @@ constexpr QRectF tailRoom = VectorLab::drawingArea.adjusted(
     arcReach, arcReach, -arcReach - zeroLineReach - columnGap, -arcReach);
 
 // The direction of `value` turned from the 0 degree line at `centre`.
-ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour)
+ArcShape directionArc(QPointF centre, double radius, Polar value, const QColor &colour,
+                      const NumberConvention &numbers)
 {
-    return {centre, radius, 0, value.degrees, colour, DegreesText(value.degrees)};
+    return {centre, radius, 0, value.degrees, colour, LabDegrees(value.degrees, numbers)};
 }
 
 bool sameArc(const ArcShape &a, const ArcShape &b)
@@ -156,22 +158,24 @@ void drawArrow(Arrow &arrow, QPointF tail, Polar value)
 }
 
 // A figure of the table: a leading space when not negative, as every number is shown.
-QString tableFigure(double value)
+QString tableFigure(double value, const NumberConvention &numbers)
 {
-    const QString text = TwoDecimals(value);
-    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+    const QString text = LabDecimals(value, numbers);
+    return FigureText(text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text, numbers);
 }
 
 } // namespace
 
 VectorLab::VectorLab(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVectorLab"), QStringLiteral("Vector Lab"), design,
-                  parent),
+    : StageWindow(services, QStringLiteral("frmVectorLab"), tr("Vector Lab"), design, parent),
+      numbers_(StudentNumbers(services)), red_(tr("Red")),
+      targetPattern_(tr("Target %1 at %2", "the challenge's target: magnitude at direction")),
       figure_(origin, room, tailRoom),
       table_(stage(), {controlColumn, tableTop, columnWidth, tableHeight}),
       components_(stage(), componentsPlace,
-                  {QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow"),
-                   QStringLiteral("Red")},
+                  {QCoreApplication::translate("LabFigure", "Green"),
+                   QCoreApplication::translate("LabFigure", "Blue"),
+                   QCoreApplication::translate("LabFigure", "Yellow"), red_},
                   services.showComponents),
       resultantArc_(stage(), QStringLiteral("ResultantArc"))
 {
@@ -180,7 +184,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
         QStringLiteral("ControlPanel"),
         {controlPanel.left(), controlPanel.top(), controlPanel.width(), controlPanel.height()}, {},
         {}, colours::lightYellow);
-    panel->setAccessibleName(QStringLiteral("Controls"));
+    panel->setAccessibleName(tr("Controls"));
     panel->lower();
     // Beneath the arrows, as the components' lines are.
     arcs_.reserve(LabFigure::mostVectors);
@@ -192,7 +196,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
             stage().addLine(QStringLiteral("ZeroLine"), index, dottedSide(colours::black));
     }
     addValueScale(stage(), ScaleRange::ZeroToTwenty);
-    stage().addLabel(QStringLiteral("Label6"), {4320, 120, 3255, 375}, QStringLiteral("Vector Lab"),
+    stage().addLabel(QStringLiteral("Label6"), {4320, 120, 3255, 375}, tr("Vector Lab"),
                      headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
 
     // Painted in this order: the sum and its construction beneath the vectors the student
@@ -221,7 +225,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     stage().place(pointer_, {0, 0, design.width(), design.height()});
     components_.checkBox()->raise();
     for (int index = 0; index < LabFigure::mostVectors; ++index) {
-        auto *handle = new VectorHandle(index, pointer_);
+        auto *handle = new VectorHandle(index, numbers_, pointer_);
         handle->setObjectName(QStringLiteral("vector%1").arg(index + 1));
         connect(handle, &VectorHandle::stepRequested, this, &VectorLab::step);
         handles_[std::size_t(index)] = handle;
@@ -241,21 +245,20 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     });
     connect(pointer_, &LabPointer::resized, this, [this] { placeHandles(); });
 
-    add_ = stage().addButton(QStringLiteral("cmdAdd"), {240, 120, 1455, 495}, "Add vector");
+    add_ = stage().addButton(QStringLiteral("cmdAdd"), {240, 120, 1455, 495}, tr("Add vector"));
     remove_ =
-        stage().addButton(QStringLiteral("cmdRemove"), {1800, 120, 1575, 495}, "Remove vector");
+        stage().addButton(QStringLiteral("cmdRemove"), {1800, 120, 1575, 495}, tr("Remove vector"));
     challengeButton_ =
-        stage().addButton(QStringLiteral("cmdChallenge"), {8640, 120, 1335, 495}, "Challenge");
+        stage().addButton(QStringLiteral("cmdChallenge"), {8640, 120, 1335, 495}, tr("Challenge"));
     auto *resetButton =
-        stage().addButton(QStringLiteral("cmdReset"), {10080, 120, 1335, 495}, "Reset");
+        stage().addButton(QStringLiteral("cmdReset"), {10080, 120, 1335, 495}, tr("Reset"));
     connect(resetButton, &QPushButton::clicked, this, &VectorLab::reset);
     connect(add_, &QPushButton::clicked, this, [this] {
         if (figure_.add()) {
             refresh();
             moved(HintAdd);
         } else {
-            tell(QStringLiteral("No room for another vector here: shorten or move the vectors "
-                                "first."));
+            tell(tr("No room for another vector here: shorten or move the vectors first."));
         }
     });
     connect(remove_, &QPushButton::clicked, this, [this] {
@@ -268,17 +271,19 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     // Two choices side by side, the longest beneath them.
     const double half = columnWidth / 2 - 120;
     const std::array<std::tuple<const char *, const char *, TwipRect>, 3> displays{{
-        {"optHeadToTail", "Head to tail", {controlColumn, arrangementTop, half, rowHeight}},
+        {"optHeadToTail",
+         QT_TR_NOOP("Head to tail"),
+         {controlColumn, arrangementTop, half, rowHeight}},
         {"optParallelogram",
-         "Parallelogram",
+         QT_TR_NOOP("Parallelogram"),
          {controlColumn + half, arrangementTop, columnWidth - half, rowHeight}},
         {"optTailsTogether",
-         "Tails together, no sum",
+         QT_TR_NOOP("Tails together, no sum"),
          {controlColumn, arrangementTop + rowPitch, columnWidth, rowHeight}},
     }};
     for (std::size_t which = 0; which < displays.size(); ++which) {
         const auto &[name, text, place] = displays[which];
-        auto *option = new QRadioButton(QString::fromLatin1(text));
+        auto *option = new QRadioButton(tr(text));
         option->setObjectName(QString::fromLatin1(name));
         stage().place(option, place);
         const auto display = static_cast<SumDisplay>(which);
@@ -296,7 +301,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
                                     {0, 0, targetLabelSize.width(), targetLabelSize.height()}, {});
     targetLabel_->hide();
 
-    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, valuesTop, this);
+    valueBoxes_ = new LabValueBoxes(stage(), controlColumn, valuesTop, numbers_, this);
     connect(valueBoxes_, &LabValueBoxes::typed, this, &VectorLab::typeValue);
     connect(valueBoxes_, &LabValueBoxes::negationChosen, this, &VectorLab::negate);
     connect(valueBoxes_, &LabValueBoxes::refused, this, &VectorLab::tell);
@@ -309,7 +314,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
     hint_ = stage().addLabel(QStringLiteral("lblHint"), {240, 7335, 3960, 450}, {},
                              {QStringLiteral("MS Sans Serif"), 9.75, true, false, false});
     hint_->setWordWrap(true);
-    showHints_ = new QCheckBox(QStringLiteral("Show hints"));
+    showHints_ = new QCheckBox(tr("Show hints"));
     showHints_->setObjectName(QStringLiteral("chkHints"));
     showHints_->setChecked(true);
     stage().place(showHints_, {controlColumn, 7380, 2880, 330});
@@ -385,18 +390,17 @@ void VectorLab::typeValue(int index, Polar drawn)
     const LabVector &vector = figure_.vectors().at(std::size_t(index));
     const Polar value{drawn.magnitude, vector.negated ? drawn.degrees + 180 : drawn.degrees};
     if (vector.fixed) {
-        tell(QStringLiteral("%1 is fixed in this round.").arg(vector.colourName));
+        tell(tr("%1 is fixed in this round.").arg(vector.colourName));
         return;
     }
     if (!figure_.setValue(index, value)) {
-        tell(QStringLiteral("That would take a vector off the stage."));
+        tell(tr("That would take a vector off the stage."));
         return;
     }
     refresh();
     const LabVector &now = figure_.vectors().at(std::size_t(index));
-    tell(
-        QStringLiteral("%1 is now magnitude %2, direction %3 degrees.")
-            .arg(now.name(), TwoDecimals(now.drawn().magnitude), TwoDecimals(now.drawn().degrees)));
+    tell(tr("%1 is now magnitude %2, direction %3 degrees.")
+             .arg(now.name(), figure(now.drawn().magnitude), figure(now.drawn().degrees)));
     moved(HintType);
 }
 
@@ -409,8 +413,8 @@ void VectorLab::negate(int index, bool negated)
     }
     refresh();
     const LabVector &now = figure_.vectors().at(std::size_t(index));
-    tell(negated ? QStringLiteral("%1 is subtracted: %2 is drawn.").arg(now.colourName, now.name())
-                 : QStringLiteral("%1 is added again.").arg(now.colourName));
+    tell(negated ? tr("%1 is subtracted: %2 is drawn.").arg(now.colourName, now.name())
+                 : tr("%1 is added again.").arg(now.colourName));
     moved(HintNegate);
 }
 
@@ -440,7 +444,7 @@ void VectorLab::reset()
     figure_.reset();
     round_.reset();
     moves_ = 0;
-    challengeButton_->setText(QStringLiteral("Challenge"));
+    challengeButton_->setText(tr("Challenge"));
     challenge_->hide();
     hintsDone_.reset();
     showHints_->setChecked(true);
@@ -479,13 +483,14 @@ void VectorLab::startChallenge()
     figure_.setTarget(round.target);
     round_ = round;
     moves_ = 0;
-    challengeButton_->setText(QStringLiteral("Next target"));
+    challengeButton_->setText(tr("Next target"));
     refresh();
     select(std::min(1, figure_.count() - 1));
-    tell(QStringLiteral("Challenge: with Green fixed, use %1 vectors to make the resultant "
-                        "magnitude %2, direction %3 degrees.")
+    tell(tr("Challenge: with %1 fixed, use %2 vectors to make the resultant magnitude %3, "
+            "direction %4 degrees.")
+             .arg(figure_.vectors().front().colourName)
              .arg(round.vectors)
-             .arg(TwoDecimals(round.target.magnitude), TwoDecimals(round.target.degrees)));
+             .arg(figure(round.target.magnitude), figure(round.target.degrees)));
     hintsDone_.set(HintChallenge);
     showHint();
 }
@@ -569,7 +574,7 @@ void VectorLab::drawArcs()
     std::optional<ArcShape> sum;
     if (figure_.showsSum() && turns(figure_.sum()))
         sum = directionArc(figure_.origin(), spaced(figure_.origin(), resultantArcRadius),
-                           figure_.sum(), colours::red);
+                           figure_.sum(), colours::red, numbers_);
     shapes.emplace_back(&resultantArc_, sum);
     const auto &vectors = figure_.vectors();
     for (std::size_t index = 0; index < arcs_.size(); ++index) {
@@ -577,7 +582,7 @@ void VectorLab::drawArcs()
         if (index < vectors.size() && turns(vectors[index].drawn())) {
             const QPointF centre = shownTail(int(index));
             shape = directionArc(centre, spaced(centre, arcRadius(index, vectors[index].drawn())),
-                                 vectors[index].drawn(), LabFigure::colourOf(int(index)));
+                                 vectors[index].drawn(), LabFigure::colourOf(int(index)), numbers_);
         }
         shapes.emplace_back(&arcs_[index], shape);
     }
@@ -633,7 +638,7 @@ void VectorLab::showComponents()
     }
     const ComponentSet set = SumOf(parts);
     // A subtracted vector's row is named as in the vector table: "−Blue".
-    names.append(QStringLiteral("Red"));
+    names.append(red_);
     components_.rename(names);
     // The red triangle and row only where the red arrow is drawn.
     if (figure_.showsSum())
@@ -666,12 +671,12 @@ void VectorLab::writeTable()
     std::array<LabTable::Row, LabTable::rows> rows;
     for (std::size_t row = 0; row < vectors.size(); ++row) {
         const Polar drawn = vectors[row].drawn();
-        rows[row] = {vectors[row].name(), tableFigure(drawn.magnitude), tableFigure(drawn.degrees)};
+        rows[row] = {vectors[row].name(), tableFigure(drawn.magnitude, numbers_),
+                     tableFigure(drawn.degrees, numbers_)};
     }
     const Polar sum = figure_.sum();
-    rows.back() = {QStringLiteral("Red"),
-                   figure_.showsSum() ? tableFigure(sum.magnitude) : QString(),
-                   figure_.showsSum() ? tableFigure(sum.degrees) : QString()};
+    rows.back() = {red_, figure_.showsSum() ? tableFigure(sum.magnitude, numbers_) : QString(),
+                   figure_.showsSum() ? tableFigure(sum.degrees, numbers_) : QString()};
     table_.show(rows);
 }
 
@@ -697,8 +702,9 @@ void VectorLab::drawTarget()
         return;
     }
     const Polar target = round_->target;
-    const QString caption = QStringLiteral("Target %1 at %2\u00B0")
-                                .arg(TwoDecimals(target.magnitude), TwoDecimals(target.degrees));
+    const QString caption =
+        targetPattern_.arg(figure(target.magnitude),
+                           FigureText(LabDecimals(target.degrees, numbers_) + u'\u00B0', numbers_));
     // The target's words are asked a place beyond its head, where nothing is drawn, when it is
     // drawn anew or carried with the origin; after that they are placed with every other text.
     const bool asPlaced = targetLabel_->isVisible() && targetLabel_->caption() == caption &&
@@ -725,10 +731,18 @@ void VectorLab::checkChallenge()
     figure_.setFixed(0, false);
     figure_.setTarget(std::nullopt);
     refresh();
-    tell(QStringLiteral("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 %4.")
-             .arg(TwoDecimals(sum.magnitude), TwoDecimals(sum.degrees))
-             .arg(moves)
-             .arg(moves == 1 ? QStringLiteral("move") : QStringLiteral("moves")));
+    const QString magnitude = figure(sum.magnitude);
+    const QString degrees = figure(sum.degrees);
+    tell(moves == 1
+             ? tr("Reached! The resultant is magnitude %1, direction %2 degrees, in 1 move.")
+                   .arg(magnitude, degrees)
+             : tr("Reached! The resultant is magnitude %1, direction %2 degrees, in %3 moves.")
+                   .arg(magnitude, degrees, QString::number(moves)));
+}
+
+QString VectorLab::figure(double value) const
+{
+    return FigureText(LabDecimals(value, numbers_), numbers_);
 }
 
 void VectorLab::tell(const QString &text)

@@ -98,7 +98,12 @@ private:
     void checkChallenge();
     void showHint();
     void tell(const QString &text);
+    QString figure(double value) const;
 
+    // Taken once, when the lab opens: a drag writes figures every frame.
+    NumberConvention numbers_;
+    QString red_;
+    QString targetPattern_;
     LabFigure figure_;
     LabTable table_;
     std::array<Arrow, LabFigure::mostVectors> arrows_;

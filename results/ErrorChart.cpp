@@ -53,7 +53,7 @@ QLineSeries *trend(QChart *chart, const QString &name, const QColor &colour, Qt:
 QValueAxis *attemptsAxis(QChart *chart, qint64 first, qint64 last)
 {
     auto *axis = new QValueAxis(chart);
-    axis->setTitleText(QStringLiteral("Attempt"));
+    axis->setTitleText(ErrorChart::tr("Attempt"));
     axis->setLabelFormat(QStringLiteral("%d"));
     const double low = static_cast<double>(std::max<qint64>(first, 1));
     const double high = static_cast<double>(std::max<qint64>(last, 1));
@@ -68,16 +68,24 @@ QValueAxis *attemptsAxis(QChart *chart, qint64 first, qint64 last)
     return axis;
 }
 
-QString bothErrors(const std::optional<double> &magnitude, const std::optional<double> &direction)
+QString bothErrors(const std::optional<double> &magnitude, const std::optional<double> &direction,
+                   const NumberConvention &numbers)
 {
-    return QStringLiteral("magnitude %1, direction %2")
-        .arg(ShownPercentWithSign(magnitude), ShownPercentWithSign(direction));
+    return ErrorChart::tr("magnitude %1, direction %2")
+        .arg(ShownPercentWithSign(magnitude, numbers), ShownPercentWithSign(direction, numbers));
 }
 
 } // namespace
 
-ErrorChart::ErrorChart(QWidget *parent) : QChartView(new QChart, parent)
+ErrorChart::ErrorChart(const QLocale &locale, QWidget *parent)
+    : QChartView(new QChart, parent), numbers_(NumberConventionOf(locale.name()))
 {
+    // The axes' figures with the language's separator; a full stop language keeps the chart's
+    // own.
+    if (numbers_.decimal != QStringLiteral(".")) {
+        chart()->setLocale(locale);
+        chart()->setLocalizeNumbers(true);
+    }
     chart()->legend()->setAlignment(Qt::AlignBottom);
     // A dot's shape and a line's dashes in the legend too, not only their colour.
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -104,15 +112,15 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes())
         chart->removeAxis(axis);
-    chart->setTitle(QStringLiteral("%1: absolute percent error over the attempts").arg(caption));
-    QScatterSeries *magnitudeDots = dots(chart, QStringLiteral("Magnitude"), magnitudeColour,
-                                         QScatterSeries::MarkerShapeCircle);
-    QScatterSeries *directionDots = dots(chart, QStringLiteral("Direction"), directionColour,
-                                         QScatterSeries::MarkerShapeRectangle);
-    QLineSeries *magnitudeLine = trend(chart, QStringLiteral("Magnitude, median of the last five"),
-                                       magnitudeColour, Qt::SolidLine);
-    QLineSeries *directionLine = trend(chart, QStringLiteral("Direction, median of the last five"),
-                                       directionColour, Qt::DashLine);
+    chart->setTitle(tr("%1: absolute percent error over the attempts").arg(caption));
+    QScatterSeries *magnitudeDots =
+        dots(chart, tr("Magnitude"), magnitudeColour, QScatterSeries::MarkerShapeCircle);
+    QScatterSeries *directionDots =
+        dots(chart, tr("Direction"), directionColour, QScatterSeries::MarkerShapeRectangle);
+    QLineSeries *magnitudeLine =
+        trend(chart, tr("Magnitude, median of the last five"), magnitudeColour, Qt::SolidLine);
+    QLineSeries *directionLine =
+        trend(chart, tr("Direction, median of the last five"), directionColour, Qt::DashLine);
 
     QStringList figures;
     double highest = 0;
@@ -128,9 +136,9 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
         put(directionLine, directionTrend[at]);
         highest = std::max(
             {highest, charted(magnitudes[at].value_or(0)), charted(directions[at].value_or(0))});
-        figures.append(QStringLiteral("attempt %1: %2")
+        figures.append(tr("attempt %1: %2")
                            .arg(number)
-                           .arg(bothErrors(magnitudes[at], directions[at])));
+                           .arg(bothErrors(magnitudes[at], directions[at], numbers_)));
     }
     const qint64 last = number - 1;
     // The lines after the dots, so they are drawn over them.
@@ -139,7 +147,7 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
         chart->addSeries(series);
     QValueAxis *attempts = attemptsAxis(chart, firstNumber, last);
     auto *errorAxis = new QValueAxis(chart);
-    errorAxis->setTitleText(QStringLiteral("|% error|"));
+    errorAxis->setTitleText(tr("|% error|"));
     errorAxis->setRange(0, std::max(10.0, highest * 1.1));
     errorAxis->applyNiceNumbers();
     chart->addAxis(attempts, Qt::AlignBottom);
@@ -154,22 +162,22 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
     directionLine->setOpacity(0);
     dashedTrend_ = directionLine;
 
-    setAccessibleName(QStringLiteral("Chart of the absolute percent errors of %1").arg(caption));
+    setAccessibleName(tr("Chart of the absolute percent errors of %1").arg(caption));
     if (figures.isEmpty()) {
-        setAccessibleDescription(QStringLiteral("No attempts yet."));
+        setAccessibleDescription(tr("No attempts yet."));
         return;
     }
-    QString description = QStringLiteral("Attempts %1 to %2. %3.")
+    QString description = tr("Attempts %1 to %2. %3.")
                               .arg(firstNumber)
                               .arg(last)
                               .arg(figures.join(QStringLiteral("; ")));
     const size_t end = errors.size() - 1;
-    description += QStringLiteral(" Median of the last five: %1 at attempt %2")
-                       .arg(bothErrors(magnitudeTrend[history], directionTrend[history]))
+    description += tr(" Median of the last five: %1 at attempt %2")
+                       .arg(bothErrors(magnitudeTrend[history], directionTrend[history], numbers_))
                        .arg(firstNumber);
     if (last > firstNumber)
-        description += QStringLiteral(", %1 at attempt %2")
-                           .arg(bothErrors(magnitudeTrend[end], directionTrend[end]))
+        description += tr(", %1 at attempt %2")
+                           .arg(bothErrors(magnitudeTrend[end], directionTrend[end], numbers_))
                            .arg(last);
     setAccessibleDescription(description + QLatin1Char('.'));
 }

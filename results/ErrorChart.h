@@ -1,6 +1,10 @@
 #pragma once
 
+#include "runtime/core/NumberRules.h"
+
 #include <QChartView>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <optional>
 #include <vector>
@@ -24,8 +28,11 @@ struct AttemptErrors
 // reader as the view's description.
 class ErrorChart final : public QChartView
 {
+    Q_DECLARE_TR_FUNCTIONS(ErrorChart)
+
 public:
-    explicit ErrorChart(QWidget *parent = nullptr);
+    // Its figures in the language of `locale`, the student's when the window opened.
+    explicit ErrorChart(const QLocale &locale = QLocale::c(), QWidget *parent = nullptr);
 
     // `errors` oldest first: the first `history` of them come before the charted attempts and
     // only feed the trend of the first ones, which are numbered from `firstNumber`.
@@ -36,6 +43,7 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    NumberConvention numbers_;
     // The dashed trend, which this view draws itself, over everything else in the plot.
     QPointer<QLineSeries> dashedTrend_;
 };

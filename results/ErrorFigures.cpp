@@ -11,24 +11,33 @@ std::optional<QString> BeyondErrorLimit(double error)
     return std::nullopt;
 }
 
-QString ShownPercent(const std::optional<double> &value)
+QString ShownFigure(const QString &stored, const NumberConvention &numbers)
+{
+    QString shown = stored;
+    if (numbers.decimal != QStringLiteral("."))
+        shown.replace(QLatin1Char('.'), numbers.decimal);
+    return FigureText(shown, numbers);
+}
+
+QString ShownPercent(const std::optional<double> &value, const NumberConvention &numbers)
 {
     if (!value)
         return QStringLiteral("–");
-    return BeyondErrorLimit(*value).value_or(QString::number(*value, 'g', 6));
+    return ShownFigure(BeyondErrorLimit(*value).value_or(QString::number(*value, 'g', 6)), numbers);
 }
 
-QString ShownPercentWithSign(const std::optional<double> &value)
+QString ShownPercentWithSign(const std::optional<double> &value, const NumberConvention &numbers)
 {
-    return value && BeyondErrorLimit(*value) ? ShownPercent(value)
-                                             : ShownPercent(value) + QStringLiteral(" %");
+    if (!value || BeyondErrorLimit(*value))
+        return ShownPercent(value, numbers);
+    return ShownFigure(QString::number(*value, 'g', 6) + QStringLiteral(" %"), numbers);
 }
 
-QString ShownStoredError(const QString &stored)
+QString ShownStoredError(const QString &stored, const NumberConvention &numbers)
 {
     bool ok = false;
     const double error = stored.trimmed().toDouble(&ok);
-    return ok ? BeyondErrorLimit(error).value_or(stored) : stored;
+    return ShownFigure(ok ? BeyondErrorLimit(error).value_or(stored) : stored, numbers);
 }
 
 } // namespace quorvane

@@ -15,8 +15,8 @@ QString ExportStartFolder()
 }
 
 ExportFileDialog::ExportFileDialog(QWidget *parent)
-    : QFileDialog(parent, QStringLiteral("Export Results"), ExportStartFolder(),
-                  QStringLiteral("CSV files (*.csv);;All files (*)"))
+    : QFileDialog(parent, tr("Export Results"), ExportStartFolder(),
+                  tr("CSV files (*.csv);;All files (*)"))
 {
     setObjectName(QStringLiteral("exportFileDialog"));
     setAcceptMode(QFileDialog::AcceptSave);
@@ -33,8 +33,8 @@ void ExportFileDialog::accept()
 {
     const auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (typed && typed->text().contains(QLatin1Char('"'))) {
-        showMessage(this, QStringLiteral("The file name cannot hold quotation marks (\"). Please "
-                                         "type the name without them."));
+        showMessage(this, tr("The file name cannot hold quotation marks (\"). Please type the name "
+                             "without them."));
         return;
     }
     QFileDialog::accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace quorvane {
@@ -16,6 +17,8 @@ QString ExportStartFolder();
 // calls itself QFileDialog, and that one takes a typed name as it is.
 class ExportFileDialog final : public QFileDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(ExportFileDialog)
+
 public:
     explicit ExportFileDialog(QWidget *parent);
 

@@ -18,7 +18,8 @@ void ResultsBook::record(const CheckRecord &record, QWidget *window)
 
 ChildWindow *ResultsBook::makeWindow(const std::vector<SelfTestName> &tests, QWidget *)
 {
-    return new ResultsWindow(*this, tests);
+    // The student's language is in force as the application's locale when the window opens.
+    return new ResultsWindow(*this, tests, QLocale());
 }
 
 void ResultsBook::tellOnce(QWidget *window)

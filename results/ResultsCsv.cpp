@@ -1,5 +1,6 @@
 #include "results/ResultsCsv.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -110,10 +111,11 @@ CsvExportResult ExportResultsCsv(ResultsStore &store, const QString &path,
     });
     if (!written) {
         // Read before cancelling: cancelling puts its own words in place of the write error.
-        const QString failure = stopped ? QString()
-                                : file.error() != QFileDevice::NoError
-                                    ? file.errorString()
-                                    : QStringLiteral("The results could not be read.");
+        const QString failure =
+            stopped ? QString()
+            : file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QCoreApplication::translate("ResultsCsv", "The results could not be read.");
         file.cancelWriting();
         return {failure, stopped};
     }

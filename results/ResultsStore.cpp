@@ -1,5 +1,6 @@
 #include "results/ResultsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,9 +71,11 @@ std::optional<double> median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-const QString onlyReadable =
-    QStringLiteral("The file may only be read: the checks already in it are shown, but new checks "
-                   "cannot be kept.");
+QString onlyReadable()
+{
+    return ResultsStore::tr("The file may only be read: the checks already in it are shown, but "
+                            "new checks cannot be kept.");
+}
 
 // A file that nobody may write by its permission bits is left alone even by an administrator,
 // whom the system would let write it anyway.
@@ -111,9 +114,9 @@ ResultsStore::~ResultsStore()
 
 bool ResultsStore::fail(const QString &reason)
 {
-    problem_ = QStringLiteral("Your results cannot be kept in the file\n%1\n\n%2\n\nThe self "
-                              "tests go on as before. Their checks are written to the file later "
-                              "if it can be written again before the program ends.")
+    problem_ = tr("Your results cannot be kept in the file\n%1\n\n%2\n\nThe self "
+                  "tests go on as before. Their checks are written to the file later "
+                  "if it can be written again before the program ends.")
                    .arg(QDir::toNativeSeparators(path_), reason);
     return false;
 }
@@ -150,15 +153,15 @@ bool ResultsStore::connect()
 {
     const QFileInfo file(path_);
     if (file.isDir())
-        return fail(QStringLiteral("A folder of that name is in its place."));
+        return fail(tr("A folder of that name is in its place."));
     readOnly_ = options_.readOnly || (file.exists() && !mayWrite(file));
     if (!readOnly_ && !QDir().mkpath(file.absolutePath()))
-        return fail(QStringLiteral("Its folder cannot be made."));
+        return fail(tr("Its folder cannot be made."));
     disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid()) {
         disconnect();
-        return fail(QStringLiteral("This computer has no SQLite driver for Qt."));
+        return fail(tr("This computer has no SQLite driver for Qt."));
     }
     db.setDatabaseName(path_);
     QStringList connectOptions{
@@ -205,9 +208,9 @@ bool ResultsStore::prepareSchema()
         db = QSqlDatabase();
         disconnect();
         state_ = State::Refused;
-        return fail(QStringLiteral("It was written by a newer version of this program (results "
-                                   "version %1; this one reads version %2), so it is left as it "
-                                   "is.")
+        return fail(tr("It was written by a newer version of this program (results "
+                       "version %1; this one reads version %2), so it is left as it "
+                       "is.")
                         .arg(version)
                         .arg(schemaVersion));
     }
@@ -216,7 +219,7 @@ bool ResultsStore::prepareSchema()
         db = QSqlDatabase();
         state_ = State::Open;
         if (!options_.readOnly)
-            fail(onlyReadable);
+            fail(onlyReadable());
         return true;
     }
     // A write-ahead log lets a second copy of the program read and record meanwhile.
@@ -253,8 +256,8 @@ bool ResultsStore::keepAside()
     const QString aside = freeAsideName(path_);
     if (!QFile::rename(path_, aside)) {
         state_ = State::Refused;
-        return fail(QStringLiteral("It is damaged and cannot be moved aside, so it is left as it "
-                                   "is."));
+        return fail(tr("It is damaged and cannot be moved aside, so it is left as it "
+                       "is."));
     }
     // The log and its index belong to the damaged file; they go with it.
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
@@ -262,8 +265,8 @@ bool ResultsStore::keepAside()
             QFile::rename(path_ + suffix, aside + suffix);
     }
     keptAside_ = aside;
-    problem_ = QStringLiteral("The results file\n%1\nwas damaged. It has been kept as\n%2\nand a "
-                              "new results file has been started.")
+    problem_ = tr("The results file\n%1\nwas damaged. It has been kept as\n%2\nand a "
+                  "new results file has been started.")
                    .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside));
     state_ = State::Closed;
     return false;
@@ -275,7 +278,7 @@ bool ResultsStore::transact(const std::function<QSqlError()> &work)
         if (!open())
             return false;
         if (readOnly_)
-            return fail(onlyReadable);
+            return fail(onlyReadable());
         QSqlError error;
         {
             QSqlQuery control(QSqlDatabase::database(connection_, false));
@@ -291,9 +294,8 @@ bool ResultsStore::transact(const std::function<QSqlError()> &work)
             }
         }
         if (!damaged(error)) {
-            const QString reason = error.text().trimmed().isEmpty()
-                                       ? QStringLiteral("The record was not written.")
-                                       : error.text();
+            const QString reason =
+                error.text().trimmed().isEmpty() ? tr("The record was not written.") : error.text();
             disconnect();
             return fail(reason);
         }

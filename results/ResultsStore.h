@@ -2,6 +2,7 @@
 
 #include "runtime/core/CheckRecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlError>
 #include <QString>
@@ -44,6 +45,8 @@ struct ResultsStoreOptions
 // let nobody write is only read: its records are shown, but no check is added to it.
 class ResultsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(ResultsStore)
+
 public:
     using Options = ResultsStoreOptions;
 

@@ -10,6 +10,7 @@
 #include "runtime/program/Messages.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,33 +30,53 @@ namespace {
 
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// A magnitude and a direction as one vector, "7 at 30°", kept on one line; either alone as it is.
-QString vectorText(const QString &magnitude, const QString &direction)
+// A figure as it is kept, as the student reads it; the student's own typing as it was typed.
+enum class Kept
 {
+    Figure,
+    Typed
+};
+
+// A magnitude and a direction as one vector, "7 at 30°", kept on one line; either alone as it is.
+QString vectorText(const QString &magnitude, const QString &direction, Kept kept,
+                   const NumberConvention &numbers)
+{
+    const auto shown = [&](const QString &text) {
+        return kept == Kept::Figure ? ShownFigure(text, numbers) : FigureText(text, numbers);
+    };
     const QString size = magnitude.trimmed();
     QString angle = direction.trimmed();
+    const QString sizeShown = size.isEmpty() ? QStringLiteral("–") : shown(size);
     if (angle.isEmpty())
-        return size.isEmpty() ? QStringLiteral("–") : size;
+        return sizeShown;
     if (!angle.endsWith(u'°'))
         angle += u'°';
-    return (size.isEmpty() ? QStringLiteral("–") : size) + QStringLiteral("\u00A0at\u00A0") + angle;
+    // Kept on one line in every language: its spaces do not break.
+    QString pattern =
+        ResultsWindow::tr("%1 at %2", "a vector in the table of attempts: magnitude at direction");
+    pattern.replace(QLatin1Char(' '), QChar(0x00A0));
+    return pattern.arg(sizeShown, shown(angle));
 }
 
 // The givens vector by vector, "3 at 0°; 4 at 90°", from the table's "3; 4" and "0; 90"; as the
 // two lists when they do not pair up.
-QString givenVectors(const QString &magnitudes, const QString &directions)
+QString givenVectors(const QString &magnitudes, const QString &directions,
+                     const NumberConvention &numbers)
 {
     const QString between = QStringLiteral("; ");
     const QStringList sizes = magnitudes.split(between);
     const QStringList angles = directions.split(between);
     if (sizes.size() != angles.size())
-        return magnitudes + QStringLiteral(" / ") + directions;
+        return ShownFigure(magnitudes, numbers) + QStringLiteral(" / ") +
+               ShownFigure(directions, numbers);
     QStringList vectors;
     for (qsizetype n = 0; n < sizes.size(); ++n)
-        vectors.append(vectorText(sizes[n], angles[n]));
+        vectors.append(vectorText(sizes[n], angles[n], Kept::Figure, numbers));
     return vectors.join(between);
 }
 
+// A self test's caption as the Self Test menu names it, in English as the records and the
+// export keep it.
 QString captionOf(const std::vector<SelfTestName> &tests, const QString &window)
 {
     for (const SelfTestName &test : tests) {
@@ -63,6 +84,12 @@ QString captionOf(const std::vector<SelfTestName> &tests, const QString &window)
             return test.caption;
     }
     return window;
+}
+
+// The same caption as the student reads it in the menu.
+QString shownCaption(const std::vector<SelfTestName> &tests, const QString &window)
+{
+    return QCoreApplication::translate("MainMenu", captionOf(tests, window).toUtf8().constData());
 }
 
 } // namespace
@@ -77,8 +104,8 @@ public:
     static constexpr int givenColumn = 1;
     static constexpr int mistakeColumn = 6;
 
-    explicit AttemptsModel(ResultsStore &store, QObject *parent)
-        : QAbstractTableModel(parent), store_(store)
+    AttemptsModel(ResultsStore &store, const NumberConvention &numbers, QObject *parent)
+        : QAbstractTableModel(parent), store_(store), numbers_(numbers), headings_(headings())
     {}
 
     void show(const QString &test, qint64 total)
@@ -96,7 +123,7 @@ public:
     }
     int columnCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(headings().size());
+        return parent.isValid() ? 0 : static_cast<int>(headings_.size());
     }
     bool canFetchMore(const QModelIndex &parent) const override
     {
@@ -127,15 +154,16 @@ public:
         case 0:
             return record.time.toString(timeFormat);
         case 1:
-            return givenVectors(record.givenMagnitudes, record.givenDirections);
+            return givenVectors(record.givenMagnitudes, record.givenDirections, numbers_);
         case 2:
-            return vectorText(record.typedMagnitude, record.typedDirection);
+            return vectorText(record.typedMagnitude, record.typedDirection, Kept::Typed, numbers_);
         case 3:
-            return vectorText(record.answerMagnitude, record.answerDirection);
+            return vectorText(record.answerMagnitude, record.answerDirection, Kept::Figure,
+                              numbers_);
         case 4:
-            return ShownStoredError(record.magnitudeError);
+            return ShownStoredError(record.magnitudeError, numbers_);
         case 5:
-            return ShownStoredError(record.directionError);
+            return ShownStoredError(record.directionError, numbers_);
         case mistakeColumn:
             return record.mistake;
         case 7:
@@ -151,7 +179,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return QString::number(total_ - section); // the attempt's number
-        return headings().value(section);
+        return headings_.value(section);
     }
 
 private:
@@ -159,34 +187,35 @@ private:
     {
         // Magnitude and direction share a column, as a vector, so that every column fits beside
         // a readable likely mistake on a small screen.
-        return {QStringLiteral("Time"),
-                QStringLiteral("Vectors given"),
-                QStringLiteral("Typed"),
-                QStringLiteral("Answer"),
-                QStringLiteral("Magnitude\nerror %"),
-                QStringLiteral("Direction\nerror %"),
-                QStringLiteral("Likely mistake"),
-                QStringLiteral("Login")};
+        return {ResultsWindow::tr("Time"),
+                ResultsWindow::tr("Vectors given"),
+                ResultsWindow::tr("Typed"),
+                ResultsWindow::tr("Answer"),
+                ResultsWindow::tr("Magnitude\nerror %"),
+                ResultsWindow::tr("Direction\nerror %"),
+                ResultsWindow::tr("Likely mistake"),
+                ResultsWindow::tr("Login")};
     }
 
     ResultsStore &store_;
+    NumberConvention numbers_;
+    QStringList headings_;
     QString test_;
     qint64 total_ = 0;
     std::vector<CheckRecord> rows_;
 };
 
-ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent)
-    : ChildWindow(QStringLiteral("frmResults"), QStringLiteral("My Results"), parent), book_(book),
-      tests_(std::move(tests))
+ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
+                             const QLocale &locale, QWidget *parent)
+    : ChildWindow(QStringLiteral("frmResults"), tr("My Results"), parent), book_(book),
+      tests_(std::move(tests)), numbers_(NumberConventionOf(locale.name()))
 {
-
     summary_ = new QTableWidget(static_cast<int>(tests_.size()), 5, this);
     summary_->setObjectName(QStringLiteral("summary"));
-    summary_->setAccessibleName(QStringLiteral("Results of each self test"));
-    summary_->setHorizontalHeaderLabels({QStringLiteral("Self test"), QStringLiteral("Attempts"),
-                                         QStringLiteral("Last attempt"),
-                                         QStringLiteral("Median magnitude\nerror % (last five)"),
-                                         QStringLiteral("Median direction\nerror % (last five)")});
+    summary_->setAccessibleName(tr("Results of each self test"));
+    summary_->setHorizontalHeaderLabels({tr("Self test"), tr("Attempts"), tr("Last attempt"),
+                                         tr("Median magnitude\nerror % (last five)"),
+                                         tr("Median direction\nerror % (last five)")});
     summary_->verticalHeader()->hide();
     // Rows as tall as their text, to leave the chart room on a small screen.
     summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -201,22 +230,22 @@ ResultsWindow::ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
     summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    export_ = new QPushButton(QStringLiteral("Export…"), this);
+    export_ = new QPushButton(tr("Export…"), this);
     export_->setObjectName(QStringLiteral("cmdExport"));
     export_->setAccessibleDescription(
-        QStringLiteral("Writes every recorded check to a CSV file for a spreadsheet"));
-    clear_ = new QPushButton(QStringLiteral("Clear results…"), this);
+        tr("Writes every recorded check to a CSV file for a spreadsheet"));
+    clear_ = new QPushButton(tr("Clear results…"), this);
     clear_->setObjectName(QStringLiteral("cmdClear"));
-    clear_->setAccessibleDescription(QStringLiteral("Removes every recorded check, after asking"));
+    clear_->setAccessibleDescription(tr("Removes every recorded check, after asking"));
     connect(export_, &QPushButton::clicked, this, &ResultsWindow::exportResults);
     connect(clear_, &QPushButton::clicked, this, &ResultsWindow::clearResults);
 
-    chart_ = new ErrorChart(this);
+    chart_ = new ErrorChart(locale, this);
     chart_->setObjectName(QStringLiteral("chart"));
     // Room for its title, axes and legend around a plot that still shows a trend.
     chart_->setMinimumHeight(240);
 
-    model_ = new AttemptsModel(book_.store(), this);
+    model_ = new AttemptsModel(book_.store(), numbers_, this);
     attempts_ = new AttemptsTable(this);
     attempts_->setObjectName(QStringLiteral("attempts"));
     attempts_->setModel(model_);
@@ -307,9 +336,10 @@ void ResultsWindow::refresh()
         const TestSummary summary = store.summary(tests_[row].window);
         attempts += summary.attempts;
         const QStringList cells = {
-            tests_[row].caption, QString::number(summary.attempts),
+            shownCaption(tests_, tests_[row].window), QString::number(summary.attempts),
             summary.last.isValid() ? summary.last.toString(timeFormat) : QStringLiteral("–"),
-            ShownPercent(summary.medianMagnitudeError), ShownPercent(summary.medianDirectionError)};
+            ShownPercent(summary.medianMagnitudeError, numbers_),
+            ShownPercent(summary.medianDirectionError, numbers_)};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column > 0)
@@ -319,12 +349,11 @@ void ResultsWindow::refresh()
     }
     const QString file = QDir::toNativeSeparators(store.path());
     const bool open = store.open();
-    location_->setText(!open ? QStringLiteral("Your results cannot be kept in %1 now.").arg(file)
-                       : store.readOnly()
-                           ? QStringLiteral("Your results are read from %1, which may only be "
-                                            "read: new checks cannot be kept there.")
-                                 .arg(file)
-                           : QStringLiteral("Your results are kept in %1").arg(file));
+    location_->setText(!open              ? tr("Your results cannot be kept in %1 now.").arg(file)
+                       : store.readOnly() ? tr("Your results are read from %1, which may only be "
+                                               "read: new checks cannot be kept there.")
+                                                .arg(file)
+                                          : tr("Your results are kept in %1").arg(file));
     location_->setAccessibleName(location_->text());
     // Counting every record again would read the whole index a second time.
     anyRecords_ = attempts > 0;
@@ -341,12 +370,12 @@ void ResultsWindow::enableButtons()
 void ResultsWindow::showChosenTest()
 {
     const QString test = chosenTest();
-    const QString caption = captionOf(tests_, test);
+    const QString caption = shownCaption(tests_, test);
     const TestSummary summary = book_.store().summary(test);
     model_->show(test, summary.attempts);
     attempts_->fitToContents();
     attempts_->scrollToTop();
-    attempts_->setAccessibleName(QStringLiteral("Attempts of %1, newest first").arg(caption));
+    attempts_->setAccessibleName(tr("Attempts of %1, newest first").arg(caption));
 
     // The trend of the first charted attempts takes in the ones just before them.
     std::vector<CheckRecord> read = book_.store().newest(test, chartedAttempts + trendSpan - 1);
@@ -363,12 +392,11 @@ void ResultsWindow::showChosenTest()
     const bool none = summary.attempts == 0;
     noAttempts_->setText(
         !anyRecords_
-            ? QStringLiteral("You have no results yet.\n\nEach time you press Check Answer in a "
-                             "self test (the Self Test menu), the check is kept here: your "
-                             "answer, its errors and the likely mistake, so that you can see "
-                             "how you improve.")
-            : QStringLiteral("No attempts at %1 yet.\n\nEach time you press Check Answer in "
-                             "%1, the check is kept here.")
+            ? tr("You have no results yet.\n\nEach time you press Check Answer in a self test (the "
+                 "Self Test menu), the check is kept here: your answer, its errors and the likely "
+                 "mistake, so that you can see how you improve.")
+            : tr("No attempts at %1 yet.\n\nEach time you press Check Answer in %1, the check is "
+                 "kept here.")
                   .arg(caption));
     noAttempts_->setAccessibleName(noAttempts_->text());
     noAttempts_->setVisible(none);
@@ -388,11 +416,11 @@ void ResultsWindow::exportResults()
         book_.store().path(), path,
         [tests](const QString &window) { return captionOf(tests, window); }, this);
     exportJob_ = job;
-    auto *progress = new QProgressDialog(
-        QStringLiteral("Exporting your results to\n%1").arg(QDir::toNativeSeparators(path)),
-        QStringLiteral("Cancel"), 0, 0, this);
+    auto *progress =
+        new QProgressDialog(tr("Exporting your results to\n%1").arg(QDir::toNativeSeparators(path)),
+                            tr("Cancel"), 0, 0, this);
     progress->setObjectName(QStringLiteral("exportProgress"));
-    progress->setWindowTitle(QStringLiteral("Export Results"));
+    progress->setWindowTitle(tr("Export Results"));
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     connect(progress, &QProgressDialog::canceled, job, &ResultsExport::stop);
@@ -421,20 +449,20 @@ void ResultsWindow::exportEnded(const QString &path, const QString &failure, boo
     enableButtons();
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!failure.isEmpty()) {
-        showMessage(this, QStringLiteral("Your results could not be written to\n%1\n\n%2")
-                              .arg(shownPath, failure));
+        showMessage(this,
+                    tr("Your results could not be written to\n%1\n\n%2").arg(shownPath, failure));
     } else if (stopped) {
-        showMessage(
-            this,
-            QStringLiteral("The export was stopped: nothing was written to\n%1").arg(shownPath));
+        showMessage(this, tr("The export was stopped: nothing was written to\n%1").arg(shownPath));
     } else {
         const QFileInfo file(path);
-        showMessage(this, QStringLiteral("Your results were exported to %1: %2, one for each "
-                                         "check, below a row of headings.\n\nIn the folder %3")
-                              .arg(file.fileName(),
-                                   rows == 1 ? QStringLiteral("1 row")
-                                             : QStringLiteral("%1 rows").arg(rows),
-                                   QDir::toNativeSeparators(file.absolutePath())));
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
+        showMessage(this, rows == 1
+                              ? tr("Your results were exported to %1: 1 row, one for each check, "
+                                   "below a row of headings.\n\nIn the folder %2")
+                                    .arg(file.fileName(), folder)
+                              : tr("Your results were exported to %1: %2 rows, one for each check, "
+                                   "below a row of headings.\n\nIn the folder %3")
+                                    .arg(file.fileName(), QString::number(rows), folder));
     }
 }
 
@@ -443,12 +471,14 @@ void ResultsWindow::clearResults()
     const qint64 records = book_.store().count();
     if (records == 0)
         return;
+    const QString file = QDir::toNativeSeparators(book_.store().path());
     const QString question =
-        QStringLiteral("Clear your results? All %1 recorded %2 will be removed from\n%3\n\nThis "
-                       "cannot be undone.")
-            .arg(records)
-            .arg(records == 1 ? QStringLiteral("check") : QStringLiteral("checks"))
-            .arg(QDir::toNativeSeparators(book_.store().path()));
+        records == 1 ? tr("Clear your results? All 1 recorded check will be removed from\n%1\n\n"
+                          "This cannot be undone.")
+                           .arg(file)
+                     : tr("Clear your results? All %1 recorded checks will be removed from\n%2\n\n"
+                          "This cannot be undone.")
+                           .arg(QString::number(records), file);
     if (!confirmClear_ || !confirmClear_(question))
         return;
     if (book_.store().clear())

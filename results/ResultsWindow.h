@@ -1,8 +1,10 @@
 #pragma once
 
+#include "runtime/core/NumberRules.h"
 #include "runtime/program/ChildWindow.h"
 #include "runtime/program/ResultsLog.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <functional>
 
@@ -29,7 +31,11 @@ class ResultsWindow final : public ChildWindow
 public:
     static constexpr int chartedAttempts = 500;
 
-    ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests, QWidget *parent = nullptr);
+    // The tests' captions as the menu's source names them: the window shows them in the student's
+    // language and the export writes them as they are. Figures follow `locale`, the student's
+    // language when the window opens.
+    ResultsWindow(ResultsBook &book, std::vector<SelfTestName> tests,
+                  const QLocale &locale = QLocale::c(), QWidget *parent = nullptr);
     ~ResultsWindow() override;
 
     QSize sizeHint() const override { return {1000, 700}; }
@@ -57,6 +63,7 @@ private:
 
     ResultsBook &book_;
     std::vector<SelfTestName> tests_;
+    NumberConvention numbers_;
     QTableWidget *summary_ = nullptr;
     ErrorChart *chart_ = nullptr;
     AttemptsTable *attempts_ = nullptr;

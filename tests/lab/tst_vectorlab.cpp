@@ -6,6 +6,7 @@
 #include "runtime/canvas/StageText.h"
 #include "runtime/core/AngleTable.h"
 #include "runtime/core/Geometry.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/RandomSource.h"
 #include "runtime/program/WindowLook.h"
 #include "shell/DirectionsScreen.h"
@@ -1082,6 +1083,128 @@ private slots:
             QCOMPARE(boxes.firstBox()->text(), QString(xy ? "0.00" : "2.50"));
             QCOMPARE(boxes.secondBox()->text(), QString(xy ? "2.50" : "90.00"));
         }
+    }
+
+    // The lab opens in the student's language: its words from the catalogue, its figures with
+    // the language's separator, kept whole among right to left words.
+    void wordsAndFiguresFollowTheStudentsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("redMagnitude");
+        QTest::addColumn<QString>("firstBox"); // Blue's magnitude as it is added
+        QTest::newRow("German") << "de"
+                                << " 3,00"
+                                << "2,00";
+        QTest::newRow("Arabic") << "ar"
+                                << "\u2066 3\u066B00\u2069"
+                                << "2\u066B00";
+        QTest::newRow("English") << "en"
+                                 << " 3.00"
+                                 << "2.00";
+    }
+    void wordsAndFiguresFollowTheStudentsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, redMagnitude);
+        QFETCH(QString, firstBox);
+        Lab lab(1, language);
+        const bool english = language == QStringLiteral("en");
+        const auto translated = [english](const char *context, const char *english_) {
+            const QString text = QCoreApplication::translate(context, english_);
+            if (english)
+                return text == QString::fromUtf8(english_);
+            return !text.isEmpty() && text != QString::fromUtf8(english_);
+        };
+        const auto inLab = [](const char *text) {
+            return QCoreApplication::translate("quorvane::VectorLab", text);
+        };
+        for (const char *text :
+             {"Vector Lab", "Add vector", "Challenge", "Head to tail", "Red", "Show hints"})
+            QVERIFY2(translated("quorvane::VectorLab", text), text);
+        QCOMPARE(lab.window->windowTitle(), inLab("Vector Lab"));
+        QCOMPARE(lab.control<StageLabel>("Label6")->caption(), inLab("Vector Lab"));
+        QCOMPARE(lab.control<QPushButton>("cmdAdd")->text(), inLab("Add vector"));
+        QCOMPARE(lab.control<QRadioButton>("optHeadToTail")->text(), inLab("Head to tail"));
+        QCOMPARE(lab.control<QCheckBox>("chkHints")->text(), inLab("Show hints"));
+        QCOMPARE(lab.window->hint()->caption(),
+                 inLab("Try: drag Green's pink head to turn and stretch it."));
+        QCOMPARE(lab.control<QCheckBox>("chkTypeXY")->text(),
+                 QCoreApplication::translate("quorvane::LabValueBoxes", "Type x and y"));
+        QCOMPARE(lab.window->table().head(LabTable::Magnitude)->caption(),
+                 QCoreApplication::translate("LabTable", "Magnitude"));
+        const QString green = QCoreApplication::translate("LabFigure", "Green");
+        QVERIFY(translated("LabFigure", "Green"));
+        QCOMPARE(lab.window->table().cell(0, LabTable::Name)->caption(), green);
+        QCOMPARE(lab.redRow(LabTable::Name), inLab("Red"));
+        QCOMPARE(lab.redRow(LabTable::Magnitude), redMagnitude);
+        QVERIFY(lab.description(0).contains(green));
+
+        lab.click("cmdAdd");
+        lab.window->handle(1)->setFocus();
+        QCOMPARE(lab.window->valueBoxes().firstBox()->text(), firstBox);
+        QCOMPARE(lab.window->arc(1).shape().text,
+                 FigureText(QStringLiteral("60°"), NumberConventionOf(language)));
+
+        // A challenge names its fixed vector and its target in the same words and figures.
+        lab.click("cmdChallenge");
+        const std::optional<Polar> target = lab.window->target();
+        QVERIFY(target);
+        const QString report = lab.control<StageLabel>("lblChallenge")->caption();
+        const QString decimal = NumberConventionOf(language).decimal;
+        QVERIFY2(report.contains(green), qPrintable(report));
+        QVERIFY2(report.contains(QString::number(target->magnitude) + decimal + "00"),
+                 qPrintable(report));
+        QVERIFY(translated("quorvane::VectorLab",
+                           "Challenge: with %1 fixed, use %2 vectors to make "
+                           "the resultant magnitude %3, direction %4 "
+                           "degrees."));
+    }
+
+    // Typed values are read in the student's convention; a value the reading would cut short at
+    // the other convention's separator is refused with the reason, not taken as its whole part.
+    void typedValuesAreReadInTheStudentsConvention_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("magnitude"); // -1: refused
+        QTest::newRow("German comma") << "de"
+                                      << "3,7" << 3.7;
+        QTest::newRow("German comma first") << "de"
+                                            << ",5" << 0.5;
+        QTest::newRow("German full stop") << "de"
+                                          << "3.7" << -1.0;
+        QTest::newRow("Arabic separator") << "ar"
+                                          << "3\u066B7" << 3.7;
+        QTest::newRow("Arabic full stop") << "ar"
+                                          << "3.7" << 3.7;
+        QTest::newRow("English full stop") << "en"
+                                           << "3.7" << 3.7;
+        QTest::newRow("English comma") << "en"
+                                       << "3,7" << -1.0;
+    }
+    void typedValuesAreReadInTheStudentsConvention()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, magnitude);
+        Lab lab(1, language);
+        LabValueBoxes &boxes = lab.window->valueBoxes();
+        const Polar before = lab.value(0);
+        boxes.firstBox()->setText(typed);
+        boxes.secondBox()->setText(QStringLiteral("30"));
+        QTest::keyClick(boxes.secondBox(), Qt::Key_Return);
+        const QString report = lab.control<StageLabel>("lblChallenge")->caption();
+        if (magnitude < 0) {
+            QCOMPARE(lab.value(0).magnitude, before.magnitude);
+            QCOMPARE(lab.value(0).degrees, before.degrees);
+            const auto refusal = ReadTypedNumber(typed, NumberConventionOf(language));
+            QVERIFY(std::holds_alternative<QString>(refusal));
+            QCOMPARE(report, std::get<QString>(refusal));
+            return;
+        }
+        QCOMPARE(lab.value(0).magnitude, magnitude);
+        QCOMPARE(lab.value(0).degrees, 30.0);
+        QVERIFY2(!report.contains(QStringLiteral("separator")), qPrintable(report));
     }
 
     void resetPutsTheLabBackAsItOpened()

@@ -59,8 +59,11 @@ QStringList csvLines(const QString &path)
 // My Results opened from the menu.
 struct ResultsProgram
 {
+    // In `language` ("de", "ar"...), chosen in the main window before My Results opens; English
+    // when empty.
     explicit ResultsProgram(const std::vector<CheckRecord> &records,
-                            const std::function<void(const QString &)> &prepare = {})
+                            const std::function<void(const QString &)> &prepare = {},
+                            const QString &language = {})
         : book(folder.path())
     {
         {
@@ -71,6 +74,8 @@ struct ResultsProgram
         if (prepare)
             prepare(folder.path());
         program.services.services.results = &book;
+        if (!language.isEmpty())
+            program.choose(QStringLiteral("mnuLanguage_") + language);
         program.choose(QStringLiteral("mnuResults"));
         window = qobject_cast<ResultsWindow *>(program.window(QStringLiteral("frmResults")));
     }
@@ -200,6 +205,102 @@ private slots:
         auto *location = results.window->findChild<QLabel *>("location");
         QCOMPARE(location->textFormat(), Qt::PlainText);
         QVERIFY(location->text().endsWith(QDir::toNativeSeparators(results.folder.path())));
+    }
+
+    // My Results opens in the student's language: its words from the catalogue, the self tests
+    // as the menu names them, the figures with the language's separator (kept whole among right
+    // to left words) and the student's typing as it was typed.
+    void wordsAndFiguresFollowTheStudentsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("median");
+        QTest::addColumn<QString>("directionError");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("percent"); // the median as the chart's description says it
+        const QString space = QStringLiteral("\u00A0");
+        QTest::newRow("German") << "de"
+                                << "1,5"
+                                << "-2,25"
+                                << "6,08" + space + "unter" + space + "34,71°"
+                                << "6.1" + space + "unter" + space + "35°"
+                                << "1,5 %";
+        QTest::newRow("Arabic") << "ar"
+                                << "\u20661\u066B5\u2069"
+                                << "\u2066-2\u066B25\u2069"
+                                << "\u20666\u066B08\u2069" + space + "بزاوية" + space +
+                                       "\u206634\u066B71°\u2069"
+                                << "\u20666.1\u2069" + space + "بزاوية" + space + "\u206635°\u2069"
+                                << "\u20661\u066B5 %\u2069";
+        QTest::newRow("English") << "en"
+                                 << "1.5"
+                                 << "-2.25"
+                                 << "6.08" + space + "at" + space + "34.71°"
+                                 << "6.1" + space + "at" + space + "35°"
+                                 << "1.5 %";
+    }
+    void wordsAndFiguresFollowTheStudentsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, median);
+        QFETCH(QString, directionError);
+        QFETCH(QString, answer);
+        QFETCH(QString, typed);
+        QFETCH(QString, percent);
+        CheckRecord record = attempt(QStringLiteral("frmVector2AT"), 1, "1.5", "-2.25");
+        record.typedMagnitude = QStringLiteral("6.1");
+        record.typedDirection = QStringLiteral("35");
+        record.answerMagnitude = QStringLiteral("6.08");
+        record.answerDirection = QStringLiteral("34.71");
+        MessageCatcher messages;
+        ResultsProgram results({record}, {}, language);
+        const bool english = language == QStringLiteral("en");
+        const auto shown = [](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const char *const window = "quorvane::ResultsWindow";
+        // The catalogue is in force, and holds a word of its own for these.
+        for (const auto &[context, text] :
+             {std::pair{window, "My Results"}, std::pair{window, "Self test"},
+              std::pair{"ErrorChart", "Magnitude"}, std::pair{"MainMenu", "General Method Test"}})
+            QVERIFY2(english == (shown(context, text) == QString::fromUtf8(text)), text);
+        QCOMPARE(results.window->windowTitle(), shown(window, "My Results"));
+        auto *summary = results.window->findChild<QTableWidget *>("summary");
+        QCOMPARE(summary->horizontalHeaderItem(0)->text(), shown(window, "Self test"));
+        QCOMPARE(summary->horizontalHeaderItem(3)->text(),
+                 shown(window, "Median magnitude\nerror % (last five)"));
+        const QString caption = shown("MainMenu", "General Method Test");
+        QCOMPARE(results.summaryCell(3, 0), caption);
+        QCOMPARE(results.summaryCell(3, 3), median);
+        QCOMPARE(results.window->findChild<QPushButton *>("cmdExport")->text(),
+                 shown(window, "Export…"));
+
+        results.window->chooseTest(3);
+        QAbstractItemModel *attempts = results.attempts();
+        QCOMPARE(attempts->headerData(6, Qt::Horizontal).toString(),
+                 shown(window, "Likely mistake"));
+        QCOMPARE(attempts->index(0, 4).data().toString(), median);
+        QCOMPARE(attempts->index(0, 5).data().toString(), directionError);
+        QCOMPARE(attempts->index(0, 3).data().toString(), answer);
+        QCOMPARE(attempts->index(0, 2).data().toString(), typed);
+
+        auto *chart = results.window->findChild<QChartView *>("chart");
+        QVERIFY(chart->chart()->title().contains(caption));
+        QVERIFY(seriesNamed(chart, shown("ErrorChart", "Magnitude, median of the last five")));
+        QCOMPARE(chart->chart()->localizeNumbers(), !english);
+        QVERIFY2(chart->accessibleDescription().contains(percent),
+                 qPrintable(chart->accessibleDescription()));
+
+        // The confirmation names the file and its rows in the same words.
+        const QString csv = results.folder.path(QStringLiteral("out.csv"));
+        results.window->setExportChooser([csv] { return csv; });
+        results.window->findChild<QPushButton *>("cmdExport")->click();
+        QTRY_VERIFY(!results.window->exporting());
+        QCOMPARE(messages.texts(),
+                 QStringList(shown(window, "Your results were exported to %1: 1 row, one for each "
+                                           "check, below a row of headings.\n\nIn the folder %2")
+                                 .arg(QStringLiteral("out.csv"),
+                                      QDir::toNativeSeparators(results.folder.dir.path()))));
     }
 
     void aCheckWhileItIsOpenShowsAtOnce()

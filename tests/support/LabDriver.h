@@ -19,8 +19,9 @@ namespace quorvane::testing {
 // buttons.
 struct Lab
 {
-    explicit Lab(std::uint64_t seed = 1)
-        : services(seed), window(std::make_unique<VectorLab>(services.services))
+    // In `language` ("de", "ar"...), chosen before the lab opens; English when empty.
+    explicit Lab(std::uint64_t seed = 1, const QString &language = {})
+        : services(seed), window(open(services, language))
     {
         window->resize(window->sizeHint());
         window->show();
@@ -90,6 +91,14 @@ struct Lab
 
     TestServices services;
     std::unique_ptr<VectorLab> window;
+
+private:
+    static std::unique_ptr<VectorLab> open(TestServices &services, const QString &language)
+    {
+        if (!language.isEmpty())
+            services.language.choose(language);
+        return std::make_unique<VectorLab>(services.services);
+    }
 };
 
 } // namespace quorvane::testing
