@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Tables.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/exercise/StageWindow.h"
 #include "scenes/SameDirectionScene.h"
 
@@ -22,6 +23,8 @@ private:
 
     SameDirectionScene scene_;
     VectorTable table_;
+    // How the window's figures are written, as the student's language was when it opened.
+    NumberConvention convention_;
     double sum_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "runtime/core/Picks.h"
 #include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
+#include "scenes/StageWords.h"
 
 #include <algorithm>
 
@@ -49,9 +50,9 @@ AngleScene::AngleScene(StageWindow &window, Services &services, const VectorTabl
     : window_(window), services_(services), state_(window.state()), table_(window.stage(), table),
       blueArc_(window.stage(), QStringLiteral("BlueArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
-      components_(window.stage(), componentsPlace,
-                  {QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Red")},
-                  services.showComponents)
+      components_(window.stage(), componentsPlace, {BlueName(), GreenName(), RedName()},
+                  services.showComponents),
+      convention_(StudentNumbers(services))
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     // The parallelogram windows frame their table in dark grey.
@@ -82,7 +83,7 @@ void AngleScene::hideConstruction()
 void AngleScene::placeBlueArc()
 {
     blueArc_.show({a_.shaft().p1(), arcRadius(state_.magA, state_.magB), 0, theta_, colours::blue,
-                   DegreesText(theta_)});
+                   StageDegrees(theta_, convention_)});
 }
 
 void AngleScene::showSketch()
@@ -180,27 +181,25 @@ void AngleScene::writeTableAtLoad(const QString &directionOfA)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+        MagnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                    {directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
+        DirectionColumn({directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 void AngleScene::writeTable(const QString &resultantMagnitude, const QString &resultantDirection)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {NumberText(state_.magA), NumberText(state_.magB), resultantMagnitude}));
-    table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                    {NumberText(theta_), QStringLiteral("0"), resultantDirection}));
+        MagnitudeColumn({StageNumber(state_.magA, convention_),
+                         StageNumber(state_.magB, convention_), resultantMagnitude}));
+    table_.directions()->setCaption(DirectionColumn(
+        {StageNumber(theta_, convention_), QStringLiteral("0"), resultantDirection}));
 }
 
 void AngleScene::writeFinalTable()
 {
-    writeTable(NumberText(state_.answerMag), NumberText(state_.answerAngle));
+    writeTable(StageNumber(state_.answerMag, convention_),
+               StageNumber(state_.answerAngle, convention_));
 }
 
 void AngleScene::showSolution()
@@ -208,7 +207,8 @@ void AngleScene::showSolution()
     writeFinalTable();
     // The angle as the table shows it, drawn smaller than Blue's so the two never coincide.
     resultantArc_.show({origin, 0.7 * arcRadius(state_.answerMag, state_.magB), 0,
-                        state_.answerAngle, colours::red, DegreesText(state_.answerAngle)});
+                        state_.answerAngle, colours::red,
+                        StageDegrees(state_.answerAngle, convention_)});
     const ComponentSet parts = TwoVectorComponents(state_.magA, state_.magB, theta_);
     components_.showSolution(parts, {{a_.shaft().p1(), parts.vectors[0], colours::blue},
                                      {origin, parts.vectors[1], colours::lightGreen},

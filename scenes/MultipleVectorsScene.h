@@ -5,6 +5,7 @@
 #include "runtime/canvas/ComponentsView.h"
 #include "runtime/canvas/Tables.h"
 #include "runtime/core/Grading.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
@@ -126,6 +127,8 @@ private:
     AngleArc yellowArc_;
     AngleArc resultantArc_;
     ComponentsView components_;
+    // How the window's figures are written, as the student's language was when it opened.
+    NumberConvention convention_;
 };
 
 } // namespace quorvane

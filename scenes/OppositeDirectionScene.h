@@ -3,6 +3,7 @@
 #include "runtime/canvas/Arrow.h"
 #include "runtime/canvas/Tables.h"
 #include "runtime/canvas/ValueScale.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/Services.h"
@@ -55,6 +56,8 @@ private:
     Arrow a_;
     Arrow b_;
     Arrow resultant_;
+    // How the window's figures are written, as the student's language was when it opened.
+    NumberConvention convention_;
 };
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 #include "scenes/SameDirectionScene.h"
 
 #include "runtime/canvas/ValueScale.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -50,8 +51,7 @@ Task SameDirectionScene::headToTail()
 
 QString sameDirectionColumn(const QString &last)
 {
-    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                       {QStringLiteral("0"), QStringLiteral("0"), last});
+    return DirectionColumn({QStringLiteral("0"), QStringLiteral("0"), last});
 }
 
 } // namespace quorvane
