@@ -27,7 +27,8 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {3960, 720, 4575,
 SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
     : StageWindow(services, QStringLiteral("frmVector3A"), tr("Vectors In The Same Direction"),
                   {11880, 7785}, parent),
-      scene_(*this), table_(stage(), tableLayout), convention_(StudentNumbers(services))
+      scene_(*this), table_(stage(), tableLayout), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services))
 {
     stage().addLabel(QStringLiteral("Label6"), {3600, 120, 5295, 615},
                      tr("Vectors In The Same Direction"), headingFont(), QColor(),
@@ -42,16 +43,16 @@ SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
             [this] { beginRun(RunSlot::Kind::Lesson, silent()); });
     addExitMenu();
 
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral(" ")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        MagnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     scene_.hideAll();
 }
 
 void SameDirectionLesson::showMagnitudes(const QString &last)
 {
-    table_.magnitudes()->setCaption(MagnitudeColumn(
+    table_.magnitudes()->setCaption(words_.magnitudeColumn(
         {StageNumber(state_.magA, convention_), StageNumber(state_.magB, convention_), last}));
 }
 
@@ -72,7 +73,7 @@ Task SameDirectionLesson::start()
     scene_.a().show();
     scene_.b().show();
     showMagnitudes(QStringLiteral(" "));
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral(" ")));
 
     co_await pause(0.1);
     co_await PlayClip(QStringLiteral("v12.wav"), 45);
@@ -81,7 +82,7 @@ Task SameDirectionLesson::start()
 
     scene_.resultant().show();
     showMagnitudes(StageNumber(sum_, convention_));
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral("0")));
     co_await PlayClip(QStringLiteral("v10.wav"), 7);
 }
 

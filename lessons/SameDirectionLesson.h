@@ -23,8 +23,10 @@ private:
 
     SameDirectionScene scene_;
     VectorTable table_;
-    // How the window's figures are written, as the student's language was when it opened.
-    NumberConvention convention_;
+    // The window's words and how its figures are written, as the student's language was when it
+    // opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     double sum_ = 0;
 };
 

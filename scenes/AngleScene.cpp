@@ -47,12 +47,12 @@ double arcRadius(double magnitude, double otherMagnitude)
 
 AngleScene::AngleScene(StageWindow &window, Services &services, const VectorTableLayout &table,
                        Method method)
-    : window_(window), services_(services), state_(window.state()), table_(window.stage(), table),
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)), state_(window.state()), table_(window.stage(), table),
       blueArc_(window.stage(), QStringLiteral("BlueArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
-      components_(window.stage(), componentsPlace, {BlueName(), GreenName(), RedName()},
-                  services.showComponents),
-      convention_(StudentNumbers(services))
+      components_(window.stage(), componentsPlace, {words_.blue, words_.green, words_.red},
+                  services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     // The parallelogram windows frame their table in dark grey.
@@ -181,18 +181,18 @@ void AngleScene::writeTableAtLoad(const QString &directionOfA)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        MagnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     table_.directions()->setCaption(
-        DirectionColumn({directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
+        words_.directionColumn({directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 void AngleScene::writeTable(const QString &resultantMagnitude, const QString &resultantDirection)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        MagnitudeColumn({StageNumber(state_.magA, convention_),
-                         StageNumber(state_.magB, convention_), resultantMagnitude}));
-    table_.directions()->setCaption(DirectionColumn(
+        words_.magnitudeColumn({StageNumber(state_.magA, convention_),
+                                StageNumber(state_.magB, convention_), resultantMagnitude}));
+    table_.directions()->setCaption(words_.directionColumn(
         {StageNumber(theta_, convention_), QStringLiteral("0"), resultantDirection}));
 }
 

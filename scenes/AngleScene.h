@@ -9,6 +9,7 @@
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/Services.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -90,6 +91,10 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     LessonState &state_;
     VectorTable table_;
     Arrow a_;
@@ -101,8 +106,6 @@ private:
     AngleArc blueArc_;
     AngleArc resultantArc_;
     ComponentsView components_;
-    // How the window's figures are written, as the student's language was when it opened.
-    NumberConvention convention_;
 };
 
 // Where the parallelogram lesson and its self test put their vector table.

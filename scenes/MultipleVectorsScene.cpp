@@ -67,13 +67,16 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
                                            const VectorTableLayout &table,
                                            const RecordBoxesLayout &recordBoxes,
                                            const ComponentsLayout &components)
-    : window_(window), services_(services), table_(window.stage(), table),
-      blueArc_(window.stage(), QStringLiteral("BlueArc")),
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)),
+      fromBlue_(QCoreApplication::translate("MultipleVectorsScene", "%1 from Blue")),
+      vectorHeads_{QCoreApplication::translate("MultipleVectorsScene", "Vector"),
+                   QCoreApplication::translate("MultipleVectorsScene", "(Color)")},
+      table_(window.stage(), table), blueArc_(window.stage(), QStringLiteral("BlueArc")),
       yellowArc_(window.stage(), QStringLiteral("YellowArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
-      components_(window.stage(), components, {BlueName(), GreenName(), YellowName(), RedName()},
-                  services.showComponents),
-      convention_(StudentNumbers(services))
+      components_(window.stage(), components,
+                  {words_.blue, words_.green, words_.yellow, words_.red}, services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     alongA_ = window.addLine3(5, guide(colours::black));
@@ -165,8 +168,7 @@ void MultipleVectorsScene::placeArcs()
     const bool sharedTail = c_.shaft().p1() == b_.shaft().p1();
     yellowArc_.show({c_.shaft().p1(), arcRadius(state.magC, state.magB) + (sharedTail ? 250 : 0),
                      state.setAngleB, state.setTurnC, colours::yellow,
-                     QCoreApplication::translate("MultipleVectorsScene", "%1 from Blue")
-                         .arg(StageDegrees(state.setTurnC, convention_))});
+                     fromBlue_.arg(StageDegrees(state.setTurnC, convention_))});
 }
 
 void MultipleVectorsScene::placeConstruction(bool withResultantHead)
@@ -279,10 +281,9 @@ void MultipleVectorsScene::writeTable(const QString &resultantMagnitude,
     const LessonState &state = window_.state();
     const QString blank = QStringLiteral(" ");
     const QString indent = QStringLiteral("   ");
-    table_.vectors()->setCaption(tableColumn(
-        indent + QCoreApplication::translate("MultipleVectorsScene", "Vector"),
-        indent + QCoreApplication::translate("MultipleVectorsScene", "(Color)"),
-        {indent + BlueName(), indent + GreenName(), indent + YellowName(), indent + RedName()}));
+    table_.vectors()->setCaption(tableColumn(indent + vectorHeads_[0], indent + vectorHeads_[1],
+                                             {indent + words_.blue, indent + words_.green,
+                                              indent + words_.yellow, indent + words_.red}));
     // B is listed first, then A (always along 0 degrees), then C with its turn from B.
     const QStringList magnitudes =
         withProblem ? QStringList{StageNumber(state.magB, convention_),
@@ -293,8 +294,8 @@ void MultipleVectorsScene::writeTable(const QString &resultantMagnitude,
         withProblem ? QStringList{StageNumber(state.setAngleB, convention_), QStringLiteral(" 0 "),
                                   StageNumber(state.setTurnC, convention_), resultantDirection}
                     : QStringList{blank, blank, blank, blank};
-    table_.magnitudes()->setCaption(MagnitudeColumn(magnitudes));
-    table_.directions()->setCaption(DirectionColumn(directions));
+    table_.magnitudes()->setCaption(words_.magnitudeColumn(magnitudes));
+    table_.directions()->setCaption(words_.directionColumn(directions));
 }
 
 void MultipleVectorsScene::showBlankTable()

@@ -9,6 +9,7 @@
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
+#include "scenes/StageWords.h"
 
 #include <array>
 #include <vector>
@@ -111,6 +112,12 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
+    const QString fromBlue_;                   // Yellow's arc label, "%1 from Blue"
+    const std::array<QString, 2> vectorHeads_; // the vector column's heads
     VectorTable table_;
     Arrow a_;
     Arrow b_;
@@ -127,8 +134,6 @@ private:
     AngleArc yellowArc_;
     AngleArc resultantArc_;
     ComponentsView components_;
-    // How the window's figures are written, as the student's language was when it opened.
-    NumberConvention convention_;
 };
 
 } // namespace quorvane

@@ -20,18 +20,18 @@ constexpr double zero = zeroX(ScaleRange::MinusTenToTen);
 
 const QString line3 = QStringLiteral("Line3");
 
-QString directionColumn(const QString &last)
+QString directionColumn(const StageWords &words, const QString &last)
 {
-    return DirectionColumn({QStringLiteral("   0"), QStringLiteral("  180"), last},
-                           QStringLiteral("   "));
+    return words.directionColumn({QStringLiteral("   0"), QStringLiteral("  180"), last},
+                                 QStringLiteral("   "));
 }
 
 } // namespace
 
 OppositeDirectionScene::OppositeDirectionScene(StageWindow &window, Services &services,
                                                const VectorTableLayout &table)
-    : window_(window), services_(services), table_(window.stage(), table),
-      convention_(StudentNumbers(services))
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)), table_(window.stage(), table)
 {
     addValueScale(window.stage(), ScaleRange::MinusTenToTen);
     // Lines paint in the order they are added. Once A lies on B's row the two overlap, and A,
@@ -46,8 +46,8 @@ void OppositeDirectionScene::showEmptyTable()
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        MagnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
-    table_.directions()->setCaption(directionColumn(QStringLiteral("    ")));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+    table_.directions()->setCaption(directionColumn(words_, QStringLiteral("    ")));
 }
 
 void OppositeDirectionScene::hideArrows()
@@ -87,8 +87,8 @@ void OppositeDirectionScene::showMagnitudes(const QString &last)
 {
     const LessonState &state = window_.state();
     table_.magnitudes()->setCaption(
-        MagnitudeColumn({StageNumber(std::abs(state.magA), convention_),
-                         StageNumber(std::abs(state.magB), convention_), last}));
+        words_.magnitudeColumn({StageNumber(std::abs(state.magA), convention_),
+                                StageNumber(std::abs(state.magB), convention_), last}));
 }
 
 Task OppositeDirectionScene::slideLeft()
@@ -118,7 +118,7 @@ void OppositeDirectionScene::showResultant()
     resultant_.show();
     showMagnitudes(StageNumber(std::abs(difference), convention_));
     table_.directions()->setCaption(
-        directionColumn(StageNumber(difference >= 0 ? 0 : 180, convention_)));
+        directionColumn(words_, StageNumber(difference >= 0 ? 0 : 180, convention_)));
 }
 
 } // namespace quorvane

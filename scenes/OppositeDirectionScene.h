@@ -7,6 +7,7 @@
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/Services.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -52,12 +53,14 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     VectorTable table_;
     Arrow a_;
     Arrow b_;
     Arrow resultant_;
-    // How the window's figures are written, as the student's language was when it opened.
-    NumberConvention convention_;
 };
 
 } // namespace quorvane

@@ -49,9 +49,14 @@ Task SameDirectionScene::headToTail()
     }
 }
 
+QString sameDirectionColumn(const StageWords &words, const QString &last)
+{
+    return words.directionColumn({QStringLiteral("0"), QStringLiteral("0"), last});
+}
+
 QString sameDirectionColumn(const QString &last)
 {
-    return DirectionColumn({QStringLiteral("0"), QStringLiteral("0"), last});
+    return sameDirectionColumn(StageWords::inForce(), last);
 }
 
 } // namespace quorvane

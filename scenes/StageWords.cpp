@@ -7,36 +7,26 @@
 
 namespace quorvane {
 
-QString MagnitudeColumn(const QStringList &rows)
+StageWords StageWords::inForce()
 {
-    return tableColumn(QCoreApplication::translate("StageWords", "Magnitude"),
-                       QCoreApplication::translate("StageWords", "(Relative)"), rows);
+    return {QCoreApplication::translate("StageWords", "Magnitude"),
+            QCoreApplication::translate("StageWords", "(Relative)"),
+            QCoreApplication::translate("StageWords", "Direction"),
+            QCoreApplication::translate("StageWords", "(Degrees)"),
+            QCoreApplication::translate("StageWords", "Blue"),
+            QCoreApplication::translate("StageWords", "Green"),
+            QCoreApplication::translate("StageWords", "Yellow"),
+            QCoreApplication::translate("StageWords", "Red")};
 }
 
-QString DirectionColumn(const QStringList &rows, const QString &indent)
+QString StageWords::magnitudeColumn(const QStringList &rows) const
 {
-    return tableColumn(indent + QCoreApplication::translate("StageWords", "Direction"),
-                       indent + QCoreApplication::translate("StageWords", "(Degrees)"), rows);
+    return tableColumn(magnitude, relative, rows);
 }
 
-QString BlueName()
+QString StageWords::directionColumn(const QStringList &rows, const QString &indent) const
 {
-    return QCoreApplication::translate("StageWords", "Blue");
-}
-
-QString GreenName()
-{
-    return QCoreApplication::translate("StageWords", "Green");
-}
-
-QString YellowName()
-{
-    return QCoreApplication::translate("StageWords", "Yellow");
-}
-
-QString RedName()
-{
-    return QCoreApplication::translate("StageWords", "Red");
+    return tableColumn(indent + direction, indent + degrees, rows);
 }
 
 QString StageNumber(double value, const NumberConvention &numbers)

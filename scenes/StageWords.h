@@ -7,19 +7,29 @@
 
 namespace quorvane {
 
-// The words the lessons and self tests write on the stage again and again, in the student's
-// language: the heads of a vector table's columns and the vectors' colours.
+// The words the lessons and self tests write on the stage again and again: the heads of a vector
+// table's columns and the vectors' colours. A window takes them in the student's language when it
+// opens and keeps them, so a run goes on in the words it started in whatever is chosen meanwhile.
+struct StageWords
+{
+    QString magnitude;
+    QString relative;
+    QString direction;
+    QString degrees;
+    QString blue;
+    QString green;
+    QString yellow;
+    QString red;
 
-// A vector table's magnitude column: its two heads, then `rows`.
-QString MagnitudeColumn(const QStringList &rows);
-// A vector table's direction column; `indent` stands before each head, as the opposite-direction
-// table sets them in.
-QString DirectionColumn(const QStringList &rows, const QString &indent = QString());
+    // The words in the language now in force.
+    static StageWords inForce();
 
-QString BlueName();
-QString GreenName();
-QString YellowName();
-QString RedName();
+    // A vector table's magnitude column: its two heads, then `rows`.
+    QString magnitudeColumn(const QStringList &rows) const;
+    // A vector table's direction column; `indent` stands before each head, as the
+    // opposite-direction table sets them in.
+    QString directionColumn(const QStringList &rows, const QString &indent = QString()) const;
+};
 
 // A figure of the stage: NumberText with the student's separator, kept whole among words that
 // read right to left.
