@@ -8,12 +8,19 @@ namespace {
 
 const FontSpec textFont{QStringLiteral("MS Sans Serif"), 12, true};
 
-QString lines(std::initializer_list<const char *> parts)
+QString lines(const QStringList &parts)
 {
-    QStringList joined;
-    for (const char *part : parts)
-        joined.append(QString::fromLatin1(part));
-    return joined.join(QStringLiteral("\r\n"));
+    return parts.join(QStringLiteral("\r\n"));
+}
+
+// A column of the examples table: its head over two empty lines, then its entries set in by
+// `indent`, an empty line between each.
+QString examples(const QString &head, const QString &indent, const QStringList &entries)
+{
+    QStringList setIn;
+    for (const QString &entry : entries)
+        setIn.append(indent + entry);
+    return lines({head, {}, {}, setIn.join(QStringLiteral("\r\n\r\n"))});
 }
 
 } // namespace
@@ -27,14 +34,13 @@ void DefinitionsLesson::Group::setVisible(bool visible) const
 }
 
 DefinitionsLesson::DefinitionsLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmIntro1"), QStringLiteral("Definitions"),
-                  {11415, 6615}, parent)
+    : StageWindow(services, QStringLiteral("frmIntro1"), tr("Definitions"), {11415, 6615}, parent)
 {
     Stage &stage = this->stage();
-    stage.addLabel(QStringLiteral("Label5"), {4200, 120, 2895, 495}, QStringLiteral("Definitions"),
-                   textFont, QColor(), Qt::AlignHCenter | Qt::AlignTop);
-    auto *startButton = stage.addButton(QStringLiteral("cmdStart"), {4920, 720, 1695, 495}, "Start",
-                                        {QStringLiteral("MS Sans Serif"), 9.75, true});
+    stage.addLabel(QStringLiteral("Label5"), {4200, 120, 2895, 495}, tr("Definitions"), textFont,
+                   QColor(), Qt::AlignHCenter | Qt::AlignTop);
+    auto *startButton = stage.addButton(QStringLiteral("cmdStart"), {4920, 720, 1695, 495},
+                                        tr("Start"), {QStringLiteral("MS Sans Serif"), 9.75, true});
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });
     addExitMenu();
@@ -43,32 +49,37 @@ DefinitionsLesson::DefinitionsLesson(Services &services, QWidget *parent)
     definitions_.labels = {
         stage.addLabel(QStringLiteral("Label4"), {2280, 1320, 6855, 4815}, QString(), {},
                        colours::cyan),
-        stage.addLabel(QStringLiteral("Label1"), {3000, 1680, 4935, 1575},
-                       lines({"Scalar:", "", "A term associated with measurement of magnitude."}),
-                       textFont, colours::cyan),
-        stage.addLabel(QStringLiteral("Label2"), {3000, 3480, 5175, 1215},
-                       lines({"Vector:", "",
-                              "A term associated with measurement of magnitude and directions."}),
-                       textFont, colours::cyan),
+        stage.addLabel(
+            QStringLiteral("Label1"), {3000, 1680, 4935, 1575},
+            lines({tr("Scalar:"), {}, tr("A term associated with measurement of magnitude.")}),
+            textFont, colours::cyan),
+        stage.addLabel(
+            QStringLiteral("Label2"), {3000, 3480, 5175, 1215},
+            lines({tr("Vector:"),
+                   {},
+                   tr("A term associated with measurement of magnitude and directions.")}),
+            textFont, colours::cyan),
     };
 
     examples_.labels = {
         stage.addLabel(QStringLiteral("Label3(4)"), {1080, 1320, 9255, 4455}, QString(), {},
                        colours::yellow),
         stage.addLabel(QStringLiteral("Label3(0)"), {1920, 2400, 1095, 2895},
-                       lines({"Scalar:", "", "", " Distance", "", " Speed", "", " Money"}),
+                       examples(tr("Scalar:"), QStringLiteral(" "),
+                                {tr("Distance"), tr("Speed"), tr("Money")}),
                        textFont, colours::yellow),
-        stage.addLabel(
-            QStringLiteral("Label3(1)"), {3480, 2400, 2055, 3135},
-            lines({"Examples: ", "", "", "     2 m", "", "     10 ft/sec", "", "     $20"}),
-            textFont, colours::yellow),
+        stage.addLabel(QStringLiteral("Label3(1)"), {3480, 2400, 2055, 3135},
+                       examples(tr("Examples:") + QLatin1Char(' '), QStringLiteral("     "),
+                                {tr("2 m"), tr("10 ft/sec"), tr("$20")}),
+                       textFont, colours::yellow),
         stage.addLabel(QStringLiteral("Label3(2)"), {5760, 2400, 1935, 3015},
-                       lines({"Vector:", "", "", " Displacement", "", " Velocity", "", " Force"}),
+                       examples(tr("Vector:"), QStringLiteral(" "),
+                                {tr("Displacement"), tr("Velocity"), tr("Force")}),
                        textFont, colours::yellow),
-        stage.addLabel(
-            QStringLiteral("Label3(3)"), {7920, 2400, 1935, 3015},
-            lines({"Examples:", "", "", "   2 ft East", "", "   5 m/sec West", "", "   5 nt down"}),
-            textFont, colours::yellow),
+        stage.addLabel(QStringLiteral("Label3(3)"), {7920, 2400, 1935, 3015},
+                       examples(tr("Examples:"), QStringLiteral("   "),
+                                {tr("2 ft East"), tr("5 m/sec West"), tr("5 nt down")}),
+                       textFont, colours::yellow),
     };
     const auto rule = [&](const QString &name, int index, QPointF from, QPointF to) {
         examples_.lines.push_back(stage.addLine(name, index, {from, to, colours::black, 2}));

@@ -23,23 +23,22 @@ const VectorTableLayout tableLayout{
 } // namespace
 
 GeneralMethodLesson::GeneralMethodLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector2A"), QStringLiteral("Vectors at An Angle"),
-                  {11880, 7785}, parent),
+    : StageWindow(services, QStringLiteral("frmVector2A"), tr("Vectors at An Angle"), {11880, 7785},
+                  parent),
       scene_(*this, services, tableLayout, AngleScene::Method::General)
 {
     ReloadAngleTable(services);
-    stage().addLabel(QStringLiteral("Label6"), {4920, 120, 3615, 375},
-                     QStringLiteral("General Vector Method"), headingFont(), QColor(),
-                     Qt::AlignHCenter | Qt::AlignTop);
+    stage().addLabel(QStringLiteral("Label6"), {4920, 120, 3615, 375}, tr("General Vector Method"),
+                     headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
     // Made first, so Tab and the opening focus reach Start, what a student comes for, before
     // Silent.
     auto *startButton =
-        stage().addButton(QStringLiteral("Command2"), {360, 2280, 1335, 615}, "Start");
+        stage().addButton(QStringLiteral("Command2"), {360, 2280, 1335, 615}, tr("Start"));
     auto *silentButton =
-        stage().addButton(QStringLiteral("cmdWorik3"), {360, 1320, 1335, 615}, "Silent");
+        stage().addButton(QStringLiteral("cmdWorik3"), {360, 1320, 1335, 615}, tr("Silent"));
     // A quick run for whoever keeps the lesson; nothing in the window shows the button.
     auto *workingButton =
-        stage().addButton(QStringLiteral("Command1"), {2040, 1320, 1335, 615}, "Working");
+        stage().addButton(QStringLiteral("Command1"), {2040, 1320, 1335, 615}, tr("Working"));
     stage().keepOutOfSight(workingButton);
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });

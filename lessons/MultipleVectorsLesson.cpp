@@ -22,30 +22,29 @@ const ComponentsLayout componentsPlace{{240, 3600, 2760, 330}, {240, 4020, 2760,
 } // namespace
 
 MultipleVectorsLesson::MultipleVectorsLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector2B"),
-                  QStringLiteral("Multiple Vectors At An Angle"), {11880, 7785}, parent),
+    : StageWindow(services, QStringLiteral("frmVector2B"), tr("Multiple Vectors At An Angle"),
+                  {11880, 7785}, parent),
       scene_(*this, services, MultipleVectorsScene::lessonTable(), recordBoxes, componentsPlace)
 {
     // Throws DataFileError: a window without usable problems does not open.
     state_.setCount = scene_.countProblemSets();
 
-    stage().addLabel(QStringLiteral("Label6"), {4800, 120, 3255, 375},
-                     QStringLiteral("Multiple Vectors"), headingFont(), QColor(),
-                     Qt::AlignHCenter | Qt::AlignTop);
+    stage().addLabel(QStringLiteral("Label6"), {4800, 120, 3255, 375}, tr("Multiple Vectors"),
+                     headingFont(), QColor(), Qt::AlignHCenter | Qt::AlignTop);
     auto *startButton =
-        stage().addButton(QStringLiteral("Command4"), {3000, 120, 1095, 495}, "Start");
+        stage().addButton(QStringLiteral("Command4"), {3000, 120, 1095, 495}, tr("Start"));
     auto *silentButton =
-        stage().addButton(QStringLiteral("cmdWork2"), {8280, 120, 1095, 495}, "Silent");
+        stage().addButton(QStringLiteral("cmdWork2"), {8280, 120, 1095, 495}, tr("Silent"));
     connect(startButton, &QPushButton::clicked, this, [this] { begin(Narration::Spoken); });
     connect(silentButton, &QPushButton::clicked, this, [this] { begin(Narration::Silent); });
 
     // Maintenance buttons, kept out of the students' sight.
     auto *recordButton =
-        stage().addButton(QStringLiteral("cmdRecord"), {1080, 120, 1335, 495}, "Record Data");
+        stage().addButton(QStringLiteral("cmdRecord"), {1080, 120, 1335, 495}, tr("Record Data"));
     auto *workingButton =
-        stage().addButton(QStringLiteral("cmdWorking"), {120, 240, 855, 615}, "Working");
+        stage().addButton(QStringLiteral("cmdWorking"), {120, 240, 855, 615}, tr("Working"));
     auto *trialButton =
-        stage().addButton(QStringLiteral("cmdTrial2"), {3360, 4200, 975, 495}, "Final Trial 2");
+        stage().addButton(QStringLiteral("cmdTrial2"), {3360, 4200, 975, 495}, tr("Final Trial 2"));
     for (QPushButton *hidden : {recordButton, workingButton, trialButton})
         stage().keepOutOfSight(hidden);
     connect(recordButton, &QPushButton::clicked, this, [this] { scene_.recordProblem(); });

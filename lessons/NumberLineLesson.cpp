@@ -3,6 +3,7 @@
 #include "runtime/canvas/DrawingSurface.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
+#include "scenes/StageWords.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -20,7 +21,8 @@ constexpr int emptySlot = -99;
 const FontSpec formFont{QStringLiteral("MS Sans Serif"), 13.5, true};
 
 // "0", "+1" to "+10" to the right of it and "-1" to "-10" to the left, each ending near its tick.
-NumberLineLayout numberLineLayout()
+// A sign stays before its figure among words that read right to left.
+NumberLineLayout numberLineLayout(const NumberConvention &numbers)
 {
     NumberLineLayout layout{axisY, 6240, 495, formFont, {{0, 5880, 255, QStringLiteral("0")}}};
     constexpr std::array<std::pair<double, double>, 10> positive = {{{6120, 495},
@@ -46,11 +48,12 @@ NumberLineLayout numberLineLayout()
     for (int k = 1; k <= 10; ++k) {
         const QString plus =
             k == 10 ? QStringLiteral("+10") : QStringLiteral("+") + NumberText(k).right(1);
-        layout.labels.push_back({k, positive[k - 1].first, positive[k - 1].second, plus});
+        layout.labels.push_back(
+            {k, positive[k - 1].first, positive[k - 1].second, FigureText(plus, numbers)});
     }
     for (int k = 1; k <= 10; ++k) {
         layout.labels.push_back(
-            {10 + k, negative[k - 1].first, negative[k - 1].second, NumberText(-k)});
+            {10 + k, negative[k - 1].first, negative[k - 1].second, StageNumber(-k, numbers)});
     }
     return layout;
 }
@@ -58,19 +61,19 @@ NumberLineLayout numberLineLayout()
 } // namespace
 
 NumberLineLesson::NumberLineLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmIntro"), QStringLiteral("The Number Line"),
-                  {11625, 6690}, parent),
-      line_(stage(), numberLineLayout())
+    : StageWindow(services, QStringLiteral("frmIntro"), tr("The Number Line"), {11625, 6690},
+                  parent),
+      convention_(StudentNumbers(services)), line_(stage(), numberLineLayout(convention_))
 {
-    stage().addLabel(QStringLiteral("Label2"), {4200, 240, 3375, 735},
-                     QStringLiteral("The Number Line"), {QStringLiteral("MS Sans Serif"), 18, true},
-                     QColor(), Qt::AlignHCenter | Qt::AlignTop);
-    auto *startButton =
-        stage().addButton(QStringLiteral("Command6"), {3960, 1800, 1695, 855}, "Start", formFont);
+    stage().addLabel(QStringLiteral("Label2"), {4200, 240, 3375, 735}, tr("The Number Line"),
+                     {QStringLiteral("MS Sans Serif"), 18, true}, QColor(),
+                     Qt::AlignHCenter | Qt::AlignTop);
+    auto *startButton = stage().addButton(QStringLiteral("Command6"), {3960, 1800, 1695, 855},
+                                          tr("Start"), formFont);
     auto *continueButton = stage().addButton(QStringLiteral("command1"), {6360, 1800, 1695, 855},
-                                             "Continue", formFont);
+                                             tr("Continue"), formFont);
     heading_ = stage().addLabel(QStringLiteral("Label7"), {3960, 3000, 4095, 495},
-                                QStringLiteral("Random Signed Numbers"), formFont, QColor(),
+                                tr("Random Signed Numbers"), formFont, QColor(),
                                 Qt::AlignHCenter | Qt::AlignTop);
     constexpr std::array<double, 5> lefts = {3480, 4440, 5400, 6480, 7440};
     const FontSpec numberFont{QStringLiteral("MS Sans Serif"), 18, true};
@@ -158,7 +161,7 @@ Task NumberLineLesson::showSignedNumbers(std::array<int, 10> magnitudes, QColor 
         co_await pause(2);
         PickSigns(state_, services_.random, services_.beeper);
         const int number = magnitudes[slot] * state_.signA;
-        numbers_[slot]->setCaption(NumberText(number));
+        numbers_[slot]->setCaption(StageNumber(number, convention_));
         surface.circle({zero + twipsPerUnit * number, axisY}, markRadius);
         numbers_[slot]->show();
     }

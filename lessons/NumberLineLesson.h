@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/NumberLine.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/exercise/StageWindow.h"
 
 #include <array>
@@ -26,6 +27,9 @@ private:
     Task showSignedNumbers(std::array<int, 10> magnitudes, QColor markColour);
     void showWholeLine();
 
+    // How the window's figures are written, as the student's language was when it opened. Taken
+    // before the number line, which writes its labels with it.
+    NumberConvention convention_;
     NumberLine line_;
     StageLabel *heading_ = nullptr;
     std::array<StageLabel *, 10> numbers_{};

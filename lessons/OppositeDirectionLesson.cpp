@@ -23,17 +23,17 @@ const VectorTableLayout tableLayout{
 } // namespace
 
 OppositeDirectionLesson::OppositeDirectionLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector5A"),
-                  QStringLiteral("Vectors in Opposite Direction"), {11880, 7785}, parent),
+    : StageWindow(services, QStringLiteral("frmVector5A"), tr("Vectors in Opposite Direction"),
+                  {11880, 7785}, parent),
       scene_(*this, services, tableLayout)
 {
     stage().addLabel(QStringLiteral("Label6"), {3240, 0, 6375, 375},
-                     QStringLiteral("Vectors In The Opposite Directions "), headingFont(), QColor(),
+                     tr("Vectors In The Opposite Directions "), headingFont(), QColor(),
                      Qt::AlignHCenter | Qt::AlignTop);
     auto *startButton =
-        stage().addButton(QStringLiteral("Command6"), {3480, 480, 1335, 615}, "Start");
+        stage().addButton(QStringLiteral("Command6"), {3480, 480, 1335, 615}, tr("Start"));
     auto *silentButton =
-        stage().addButton(QStringLiteral("cndNoSound"), {6840, 480, 1335, 615}, "Silent");
+        stage().addButton(QStringLiteral("cndNoSound"), {6840, 480, 1335, 615}, tr("Silent"));
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });
     connect(silentButton, &QPushButton::clicked, this,

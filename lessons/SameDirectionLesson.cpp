@@ -1,7 +1,7 @@
 #include "lessons/SameDirectionLesson.h"
 
-#include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
+#include "scenes/StageWords.h"
 
 #include <QPushButton>
 
@@ -25,36 +25,35 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {3960, 720, 4575,
 } // namespace
 
 SameDirectionLesson::SameDirectionLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector3A"),
-                  QStringLiteral("Vectors In The Same Direction"), {11880, 7785}, parent),
-      scene_(*this), table_(stage(), tableLayout)
+    : StageWindow(services, QStringLiteral("frmVector3A"), tr("Vectors In The Same Direction"),
+                  {11880, 7785}, parent),
+      scene_(*this), table_(stage(), tableLayout), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services))
 {
     stage().addLabel(QStringLiteral("Label6"), {3600, 120, 5295, 615},
-                     QStringLiteral("Vectors In The Same Direction"), headingFont(), QColor(),
+                     tr("Vectors In The Same Direction"), headingFont(), QColor(),
                      Qt::AlignHCenter | Qt::AlignTop);
     auto *startButton =
-        stage().addButton(QStringLiteral("Command6"), {1920, 1560, 1695, 615}, "Start");
+        stage().addButton(QStringLiteral("Command6"), {1920, 1560, 1695, 615}, tr("Start"));
     auto *silentButton =
-        stage().addButton(QStringLiteral("cndNoSound"), {8880, 1680, 1695, 615}, "Silent");
+        stage().addButton(QStringLiteral("cndNoSound"), {8880, 1680, 1695, 615}, tr("Silent"));
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, start()); });
     connect(silentButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, silent()); });
     addExitMenu();
 
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral(" ")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     scene_.hideAll();
 }
 
 void SameDirectionLesson::showMagnitudes(const QString &last)
 {
-    table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {NumberText(state_.magA), NumberText(state_.magB), last}));
+    table_.magnitudes()->setCaption(words_.magnitudeColumn(
+        {StageNumber(state_.magA, convention_), StageNumber(state_.magB, convention_), last}));
 }
 
 void SameDirectionLesson::pickProblem()
@@ -74,7 +73,7 @@ Task SameDirectionLesson::start()
     scene_.a().show();
     scene_.b().show();
     showMagnitudes(QStringLiteral(" "));
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral(" ")));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral(" ")));
 
     co_await pause(0.1);
     co_await PlayClip(QStringLiteral("v12.wav"), 45);
@@ -82,8 +81,8 @@ Task SameDirectionLesson::start()
     co_await scene_.headToTail();
 
     scene_.resultant().show();
-    showMagnitudes(NumberText(sum_));
-    table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
+    showMagnitudes(StageNumber(sum_, convention_));
+    table_.directions()->setCaption(sameDirectionColumn(words_, QStringLiteral("0")));
     co_await PlayClip(QStringLiteral("v10.wav"), 7);
 }
 
@@ -97,7 +96,7 @@ Task SameDirectionLesson::silent()
     scene_.a().show();
     scene_.b().show();
     // The silent run shows the sum at once and leaves the direction column as it was.
-    showMagnitudes(NumberText(sum_));
+    showMagnitudes(StageNumber(sum_, convention_));
 
     co_await pause(3);
     co_await pause(0.1);

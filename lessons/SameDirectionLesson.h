@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Tables.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/exercise/StageWindow.h"
 #include "scenes/SameDirectionScene.h"
 
@@ -22,6 +23,10 @@ private:
 
     SameDirectionScene scene_;
     VectorTable table_;
+    // The window's words and how its figures are written, as the student's language was when it
+    // opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     double sum_ = 0;
 };
 

@@ -32,17 +32,17 @@ constexpr double referenceLength = 2000;
 } // namespace
 
 VectorPositionsLesson::VectorPositionsLesson(Services &services, QWidget *parent)
-    : StageWindow(services, QStringLiteral("frmVector4A"), QStringLiteral("Vector Properties"),
-                  {11880, 7785}, parent)
+    : StageWindow(services, QStringLiteral("frmVector4A"), tr("Vector Properties"), {11880, 7785},
+                  parent)
 {
     stage().addLabel(QStringLiteral("Label6"), {3600, 120, 4695, 495},
-                     QStringLiteral("Vector Positions and Movements"), headingFont(), QColor(),
+                     tr("Vector Positions and Movements"), headingFont(), QColor(),
                      Qt::AlignHCenter | Qt::AlignTop);
     const FontSpec buttonFont{QStringLiteral("MS Sans Serif"), 9.75};
-    auto *startButton =
-        stage().addButton(QStringLiteral("cmdStart"), {3840, 720, 1695, 615}, "Start", buttonFont);
+    auto *startButton = stage().addButton(QStringLiteral("cmdStart"), {3840, 720, 1695, 615},
+                                          tr("Start"), buttonFont);
     auto *silentButton = stage().addButton(QStringLiteral("cndNoSound"), {6480, 720, 1695, 615},
-                                           "Silent", buttonFont);
+                                           tr("Silent"), buttonFont);
     connect(startButton, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, run(Narration::Spoken)); });
     connect(silentButton, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include "runtime/core/Picks.h"
 #include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
+#include "scenes/StageWords.h"
 
 #include <algorithm>
 
@@ -46,11 +47,11 @@ double arcRadius(double magnitude, double otherMagnitude)
 
 AngleScene::AngleScene(StageWindow &window, Services &services, const VectorTableLayout &table,
                        Method method)
-    : window_(window), services_(services), state_(window.state()), table_(window.stage(), table),
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)), state_(window.state()), table_(window.stage(), table),
       blueArc_(window.stage(), QStringLiteral("BlueArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
-      components_(window.stage(), componentsPlace,
-                  {QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Red")},
+      components_(window.stage(), componentsPlace, {words_.blue, words_.green, words_.red},
                   services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
@@ -82,7 +83,7 @@ void AngleScene::hideConstruction()
 void AngleScene::placeBlueArc()
 {
     blueArc_.show({a_.shaft().p1(), arcRadius(state_.magA, state_.magB), 0, theta_, colours::blue,
-                   DegreesText(theta_)});
+                   StageDegrees(theta_, convention_)});
 }
 
 void AngleScene::showSketch()
@@ -180,27 +181,25 @@ void AngleScene::writeTableAtLoad(const QString &directionOfA)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                    {directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
+        words_.directionColumn({directionOfA, QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 void AngleScene::writeTable(const QString &resultantMagnitude, const QString &resultantDirection)
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {NumberText(state_.magA), NumberText(state_.magB), resultantMagnitude}));
-    table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                    {NumberText(theta_), QStringLiteral("0"), resultantDirection}));
+        words_.magnitudeColumn({StageNumber(state_.magA, convention_),
+                                StageNumber(state_.magB, convention_), resultantMagnitude}));
+    table_.directions()->setCaption(words_.directionColumn(
+        {StageNumber(theta_, convention_), QStringLiteral("0"), resultantDirection}));
 }
 
 void AngleScene::writeFinalTable()
 {
-    writeTable(NumberText(state_.answerMag), NumberText(state_.answerAngle));
+    writeTable(StageNumber(state_.answerMag, convention_),
+               StageNumber(state_.answerAngle, convention_));
 }
 
 void AngleScene::showSolution()
@@ -208,7 +207,8 @@ void AngleScene::showSolution()
     writeFinalTable();
     // The angle as the table shows it, drawn smaller than Blue's so the two never coincide.
     resultantArc_.show({origin, 0.7 * arcRadius(state_.answerMag, state_.magB), 0,
-                        state_.answerAngle, colours::red, DegreesText(state_.answerAngle)});
+                        state_.answerAngle, colours::red,
+                        StageDegrees(state_.answerAngle, convention_)});
     const ComponentSet parts = TwoVectorComponents(state_.magA, state_.magB, theta_);
     components_.showSolution(parts, {{a_.shaft().p1(), parts.vectors[0], colours::blue},
                                      {origin, parts.vectors[1], colours::lightGreen},

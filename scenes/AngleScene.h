@@ -5,9 +5,11 @@
 #include "runtime/canvas/ComponentsView.h"
 #include "runtime/canvas/Tables.h"
 #include "runtime/core/Grading.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/Services.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -89,6 +91,10 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     LessonState &state_;
     VectorTable table_;
     Arrow a_;

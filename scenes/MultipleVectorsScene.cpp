@@ -9,7 +9,9 @@
 #include "runtime/core/VectorComponents.h"
 #include "runtime/core/VectorMath.h"
 #include "runtime/program/Messages.h"
+#include "scenes/StageWords.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
@@ -65,14 +67,16 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
                                            const VectorTableLayout &table,
                                            const RecordBoxesLayout &recordBoxes,
                                            const ComponentsLayout &components)
-    : window_(window), services_(services), table_(window.stage(), table),
-      blueArc_(window.stage(), QStringLiteral("BlueArc")),
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)),
+      fromBlue_(QCoreApplication::translate("MultipleVectorsScene", "%1 from Blue")),
+      vectorHeads_{QCoreApplication::translate("MultipleVectorsScene", "Vector"),
+                   QCoreApplication::translate("MultipleVectorsScene", "(Color)")},
+      table_(window.stage(), table), blueArc_(window.stage(), QStringLiteral("BlueArc")),
       yellowArc_(window.stage(), QStringLiteral("YellowArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
       components_(window.stage(), components,
-                  {QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Yellow"),
-                   QStringLiteral("Red")},
-                  services.showComponents)
+                  {words_.blue, words_.green, words_.yellow, words_.red}, services.showComponents)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     alongA_ = window.addLine3(5, guide(colours::black));
@@ -87,9 +91,9 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
     resultant_ = window.addArrow(4, 11, colours::red);
 
     for (std::size_t index = 0; index < recordBoxes_.size(); ++index) {
-        QLineEdit *box = window.stage().addTextBox(QStringLiteral("Text%1").arg(index + 1),
-                                                   recordBoxes.places[index],
-                                                   QStringLiteral("Kept for recording"));
+        QLineEdit *box = window.stage().addTextBox(
+            QStringLiteral("Text%1").arg(index + 1), recordBoxes.places[index],
+            QCoreApplication::translate("MultipleVectorsScene", "Kept for recording"));
         box->setText(QString::fromLatin1(recordBoxes.texts[index]));
         // For maintenance only: no student ever sees these.
         window.stage().keepOutOfSight(box);
@@ -159,12 +163,12 @@ void MultipleVectorsScene::placeArcs()
 {
     const LessonState &state = window_.state();
     blueArc_.show({b_.shaft().p1(), arcRadius(state.magB, state.magA), 0, state.setAngleB,
-                   colours::blue, DegreesText(state.setAngleB)});
+                   colours::blue, StageDegrees(state.setAngleB, convention_)});
     // While Yellow shares Blue's tail the two arcs are drawn at different radii.
     const bool sharedTail = c_.shaft().p1() == b_.shaft().p1();
     yellowArc_.show({c_.shaft().p1(), arcRadius(state.magC, state.magB) + (sharedTail ? 250 : 0),
                      state.setAngleB, state.setTurnC, colours::yellow,
-                     DegreesText(state.setTurnC) + QStringLiteral(" from Blue")});
+                     fromBlue_.arg(StageDegrees(state.setTurnC, convention_))});
 }
 
 void MultipleVectorsScene::placeConstruction(bool withResultantHead)
@@ -276,23 +280,22 @@ void MultipleVectorsScene::writeTable(const QString &resultantMagnitude,
 {
     const LessonState &state = window_.state();
     const QString blank = QStringLiteral(" ");
-    table_.vectors()->setCaption(
-        tableColumn(QStringLiteral("   Vector"), QStringLiteral("   (Color)"),
-                    {QStringLiteral("   Blue"), QStringLiteral("   Green"),
-                     QStringLiteral("   Yellow"), QStringLiteral("   Red")}));
+    const QString indent = QStringLiteral("   ");
+    table_.vectors()->setCaption(tableColumn(indent + vectorHeads_[0], indent + vectorHeads_[1],
+                                             {indent + words_.blue, indent + words_.green,
+                                              indent + words_.yellow, indent + words_.red}));
     // B is listed first, then A (always along 0 degrees), then C with its turn from B.
-    const QStringList magnitudes = withProblem
-                                       ? QStringList{NumberText(state.magB), NumberText(state.magA),
-                                                     NumberText(state.magC), resultantMagnitude}
-                                       : QStringList{blank, blank, blank, blank};
-    const QStringList directions =
-        withProblem ? QStringList{NumberText(state.setAngleB), QStringLiteral(" 0 "),
-                                  NumberText(state.setTurnC), resultantDirection}
+    const QStringList magnitudes =
+        withProblem ? QStringList{StageNumber(state.magB, convention_),
+                                  StageNumber(state.magA, convention_),
+                                  StageNumber(state.magC, convention_), resultantMagnitude}
                     : QStringList{blank, blank, blank, blank};
-    table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"), magnitudes));
-    table_.directions()->setCaption(
-        tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"), directions));
+    const QStringList directions =
+        withProblem ? QStringList{StageNumber(state.setAngleB, convention_), QStringLiteral(" 0 "),
+                                  StageNumber(state.setTurnC, convention_), resultantDirection}
+                    : QStringList{blank, blank, blank, blank};
+    table_.magnitudes()->setCaption(words_.magnitudeColumn(magnitudes));
+    table_.directions()->setCaption(words_.directionColumn(directions));
 }
 
 void MultipleVectorsScene::showBlankTable()
@@ -308,9 +311,10 @@ void MultipleVectorsScene::showProblemTable()
 void MultipleVectorsScene::showAnswerTable(double shownAngle)
 {
     const LessonState &state = window_.state();
-    writeTable(NumberText(state.answerMag), NumberText(shownAngle), true);
+    writeTable(StageNumber(state.answerMag, convention_), StageNumber(shownAngle, convention_),
+               true);
     resultantArc_.show({origin, 0.7 * arcRadius(state.answerMag, state.magA), 0, shownAngle,
-                        colours::red, DegreesText(shownAngle)});
+                        colours::red, StageDegrees(shownAngle, convention_)});
     const ComponentSet parts =
         ThreeVectorComponents(state.magA, state.magB, state.angleB, state.magC, state.angleC);
     components_.showSolution(parts, {{b_.shaft().p1(), parts.vectors[0], colours::blue},

@@ -5,9 +5,11 @@
 #include "runtime/canvas/ComponentsView.h"
 #include "runtime/canvas/Tables.h"
 #include "runtime/core/Grading.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/ProblemSetFile.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
+#include "scenes/StageWords.h"
 
 #include <array>
 #include <vector>
@@ -110,6 +112,12 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
+    const QString fromBlue_;                   // Yellow's arc label, "%1 from Blue"
+    const std::array<QString, 2> vectorHeads_; // the vector column's heads
     VectorTable table_;
     Arrow a_;
     Arrow b_;

@@ -3,6 +3,7 @@
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/NumberRules.h"
 #include "runtime/core/Picks.h"
+#include "scenes/StageWords.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,17 +20,18 @@ constexpr double zero = zeroX(ScaleRange::MinusTenToTen);
 
 const QString line3 = QStringLiteral("Line3");
 
-QString directionColumn(const QString &last)
+QString directionColumn(const StageWords &words, const QString &last)
 {
-    return tableColumn(QStringLiteral("   Direction"), QStringLiteral("   (Degrees)"),
-                       {QStringLiteral("   0"), QStringLiteral("  180"), last});
+    return words.directionColumn({QStringLiteral("   0"), QStringLiteral("  180"), last},
+                                 QStringLiteral("   "));
 }
 
 } // namespace
 
 OppositeDirectionScene::OppositeDirectionScene(StageWindow &window, Services &services,
                                                const VectorTableLayout &table)
-    : window_(window), services_(services), table_(window.stage(), table)
+    : window_(window), services_(services), words_(StageWords::inForce()),
+      convention_(StudentNumbers(services)), table_(window.stage(), table)
 {
     addValueScale(window.stage(), ScaleRange::MinusTenToTen);
     // Lines paint in the order they are added. Once A lies on B's row the two overlap, and A,
@@ -44,9 +46,8 @@ void OppositeDirectionScene::showEmptyTable()
 {
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
-    table_.directions()->setCaption(directionColumn(QStringLiteral("    ")));
+        words_.magnitudeColumn({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+    table_.directions()->setCaption(directionColumn(words_, QStringLiteral("    ")));
 }
 
 void OppositeDirectionScene::hideArrows()
@@ -86,8 +87,8 @@ void OppositeDirectionScene::showMagnitudes(const QString &last)
 {
     const LessonState &state = window_.state();
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
-                    {NumberText(std::abs(state.magA)), NumberText(std::abs(state.magB)), last}));
+        words_.magnitudeColumn({StageNumber(std::abs(state.magA), convention_),
+                                StageNumber(std::abs(state.magB), convention_), last}));
 }
 
 Task OppositeDirectionScene::slideLeft()
@@ -115,8 +116,9 @@ void OppositeDirectionScene::showResultant()
     const int difference = state.randA - state.randB;
     resultant_.place({zero, rowResultant}, std::abs(difference), difference >= 0 ? right : left);
     resultant_.show();
-    showMagnitudes(NumberText(std::abs(difference)));
-    table_.directions()->setCaption(directionColumn(NumberText(difference >= 0 ? 0 : 180)));
+    showMagnitudes(StageNumber(std::abs(difference), convention_));
+    table_.directions()->setCaption(
+        directionColumn(words_, StageNumber(difference >= 0 ? 0 : 180, convention_)));
 }
 
 } // namespace quorvane

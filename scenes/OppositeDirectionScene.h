@@ -3,9 +3,11 @@
 #include "runtime/canvas/Arrow.h"
 #include "runtime/canvas/Tables.h"
 #include "runtime/canvas/ValueScale.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
 #include "runtime/program/Services.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -51,6 +53,10 @@ private:
 
     StageWindow &window_;
     Services &services_;
+    // The window's words and how its figures are written, as the student's language was when
+    // it opened.
+    const StageWords words_;
+    const NumberConvention convention_;
     VectorTable table_;
     Arrow a_;
     Arrow b_;

@@ -1,6 +1,7 @@
 #include "scenes/SameDirectionScene.h"
 
 #include "runtime/canvas/ValueScale.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -48,10 +49,14 @@ Task SameDirectionScene::headToTail()
     }
 }
 
+QString sameDirectionColumn(const StageWords &words, const QString &last)
+{
+    return words.directionColumn({QStringLiteral("0"), QStringLiteral("0"), last});
+}
+
 QString sameDirectionColumn(const QString &last)
 {
-    return tableColumn(QStringLiteral("Direction"), QStringLiteral("(Degrees)"),
-                       {QStringLiteral("0"), QStringLiteral("0"), last});
+    return sameDirectionColumn(StageWords::inForce(), last);
 }
 
 } // namespace quorvane

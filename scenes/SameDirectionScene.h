@@ -5,6 +5,7 @@
 #include "runtime/canvas/ValueScale.h"
 #include "runtime/core/Run.h"
 #include "runtime/exercise/StageWindow.h"
+#include "scenes/StageWords.h"
 
 namespace quorvane {
 
@@ -42,7 +43,8 @@ private:
 };
 
 // The direction column of the same-direction tables: both vectors point at 0 degrees; `last`
-// is the resultant's row.
+// is the resultant's row. Without `words`, in the language now in force.
+QString sameDirectionColumn(const StageWords &words, const QString &last);
 QString sameDirectionColumn(const QString &last);
 
 } // namespace quorvane
