@@ -10,6 +10,11 @@ install(TARGETS quorvane_sound_module quorvane_results_module
 install(FILES ${QUORVANE_APP_DIR}/angle2.dat ${QUORVANE_APP_DIR}/good.dat
               ${QUORVANE_APP_DIR}/license.txt ${CMAKE_SOURCE_DIR}/data/agree.dat
         DESTINATION ${quorvane_share})
+# The terms' courtesy translations, beside the English text that binds.
+install(FILES ${QUORVANE_APP_DIR}/license.de.txt ${QUORVANE_APP_DIR}/license.es.txt
+              ${QUORVANE_APP_DIR}/license.fr.txt ${QUORVANE_APP_DIR}/license.pt_BR.txt
+              ${QUORVANE_APP_DIR}/license.ar.txt
+        DESTINATION ${quorvane_share})
 # The captions, English and translated (narration/<lang>/), with the translations' clips beside
 # their captions.
 install(DIRECTORY ${QUORVANE_APP_DIR}/narration DESTINATION ${quorvane_share})

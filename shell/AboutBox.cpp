@@ -27,7 +27,7 @@ AboutBox::AboutBox(SystemInformation &system, QWidget *parent)
       system_(system)
 {
     const QString title = QGuiApplication::applicationDisplayName();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
 
     auto *icon = new QLabel;
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -38,7 +38,7 @@ AboutBox::AboutBox(SystemInformation &system, QWidget *parent)
     QPalette iconLook = icon->palette();
     iconLook.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     icon->setPalette(iconLook);
-    icon->setAccessibleName(QStringLiteral("Logo"));
+    icon->setAccessibleName(tr("Logo"));
     stage().place(icon, {120, 240, 1305, 1125});
 
     stage().addLabel(QStringLiteral("lblTitle"), {1650, 240, 3135, 480}, title);
@@ -54,9 +54,9 @@ AboutBox::AboutBox(SystemInformation &system, QWidget *parent)
                     {{225, 2760}, {5657, 2760}, colours::grey, 1, Qt::SolidLine, true});
     stage().addLabel(QStringLiteral("lblDisclaimer"), {255, 2880, 3870, 825}, QString());
 
-    ok_ = stage().addButton(QStringLiteral("cmdOK"), {4245, 2880, 1467, 345}, QStringLiteral("OK"));
+    ok_ = stage().addButton(QStringLiteral("cmdOK"), {4245, 2880, 1467, 345}, tr("OK"));
     auto *sysInfo = stage().addButton(QStringLiteral("cmdSysInfo"), {4260, 3315, 1452, 345},
-                                      QStringLiteral("&System Info..."));
+                                      tr("&System Info..."));
     // Enter presses the focused button, as in a dialog.
     ok_->setAutoDefault(true);
     sysInfo->setAutoDefault(true);

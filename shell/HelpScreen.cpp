@@ -16,12 +16,12 @@ HelpScreen::HelpScreen(QWidget *parent)
 
     // The list starts at item 2, as it always has.
     stage().addLabel(QStringLiteral("Label3"), {720, 1200, 4215, 375},
-                     QStringLiteral("2. Other software is available at:  "), formFont);
+                     tr("2. Other software is available at:  "), formFont);
     addMakerLink(stage(), {4920, 1200}, formFont);
     stage().addLabel(QStringLiteral("Label4"), {720, 1800, 8055, 375},
-                     QStringLiteral("3. This program was designed by ") + makerName(), formFont);
+                     tr("3. This program was designed by %1").arg(makerName()), formFont);
     stage().addLabel(QStringLiteral("Label5"), {720, 2400, 5415, 255},
-                     QStringLiteral("4. Direct all questions to:"), formFont);
+                     tr("4. Direct all questions to:"), formFont);
     stage().addLabel(QStringLiteral("Label6"), {2040, 3480, 4215, 255}, makerName(), italic);
     addExitMenu();
 }

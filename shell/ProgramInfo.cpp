@@ -19,7 +19,7 @@ void setApplicationTitle()
 
 QString versionLine()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("ProgramInfo", "Version %1.%2.%3")
         .arg(QUORVANE_VERSION_MAJOR)
         .arg(QUORVANE_VERSION_MINOR)
         .arg(QUORVANE_VERSION_PATCH);

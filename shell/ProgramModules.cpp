@@ -3,6 +3,7 @@
 #include "runtime/program/Messages.h"
 #include "runtime/program/SoundModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
@@ -36,7 +37,9 @@ public:
     }
     QString silenceReason() const override
     {
-        return failed_ ? QStringLiteral("no sound module, %1").arg(module_.error()) : QString();
+        return failed_ ? QCoreApplication::translate("ProgramModules", "no sound module, %1")
+                             .arg(module_.error())
+                       : QString();
     }
 
 private:
@@ -78,7 +81,9 @@ private:
     }
     QString problem() const
     {
-        return QStringLiteral("Your results cannot be kept or shown: %1").arg(module_.error());
+        return QCoreApplication::translate("ProgramModules",
+                                           "Your results cannot be kept or shown: %1")
+            .arg(module_.error());
     }
 
     ProgramModule &module_;
@@ -92,10 +97,10 @@ private:
 QString UnsafePlace(const QFileInfo &info)
 {
     if (info.ownerId() != 0 && info.ownerId() != ::geteuid())
-        return QStringLiteral("%1 belongs to another user")
+        return QCoreApplication::translate("ProgramModules", "%1 belongs to another user")
             .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
-        return QStringLiteral("others may change %1")
+        return QCoreApplication::translate("ProgramModules", "others may change %1")
             .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     return {};
 }
@@ -125,13 +130,15 @@ QObject *ProgramModule::root()
             }
         }
         if (!unsafe.isEmpty()) {
-            error_ = QStringLiteral("the module %1 was not loaded (%2).")
-                         .arg(QDir::toNativeSeparators(path_), unsafe);
+            error_ =
+                QCoreApplication::translate("ProgramModules", "the module %1 was not loaded (%2).")
+                    .arg(QDir::toNativeSeparators(path_), unsafe);
             return nullptr;
         }
         root_ = loader_.instance();
         if (!root_) {
-            error_ = QStringLiteral("the module %1 could not be loaded (%2).")
+            error_ = QCoreApplication::translate("ProgramModules",
+                                                 "the module %1 could not be loaded (%2).")
                          .arg(QDir::toNativeSeparators(path_), loader_.errorString());
         }
     }
@@ -140,13 +147,16 @@ QObject *ProgramModule::root()
 
 void ProgramModule::refuseAsForeign()
 {
-    error_ = QStringLiteral("the file %1 is not Quorvane's %2 module.")
-                 .arg(QDir::toNativeSeparators(path_), kind_);
+    error_ =
+        QCoreApplication::translate("ProgramModules", "the file %1 is not Quorvane's %2 module.")
+            .arg(QDir::toNativeSeparators(path_),
+                 QCoreApplication::translate("ProgramModules", kind_.toUtf8().constData()));
 }
 
 ProgramModules::ProgramModules(const QString &folder)
-    : sound_(folder, soundFileName(), QStringLiteral("sound")),
-      results_(folder, resultsFileName(), QStringLiteral("results"))
+    : sound_(folder, soundFileName(), QStringLiteral(QT_TRANSLATE_NOOP("ProgramModules", "sound"))),
+      results_(folder, resultsFileName(),
+               QStringLiteral(QT_TRANSLATE_NOOP("ProgramModules", "results")))
 {}
 
 std::unique_ptr<ClipPlayer> ProgramModules::makeClipPlayer()

@@ -9,6 +9,7 @@
 #include "shell/TermsWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace quorvane {
 
@@ -21,13 +22,20 @@ QString StartUp::dataFile(const QString &name) const
     return DataFilePath(services_, name);
 }
 
+QString StartUp::termsFile() const
+{
+    // A language shipped without its translation of the terms shows the English ones.
+    const QString translated = dataFile(TermsFileName(StudentLanguage(services_)));
+    return QFileInfo::exists(translated) ? translated : dataFile(QStringLiteral("license.txt"));
+}
+
 StartUp::Outcome StartUp::begin()
 {
     RemoveLeftoverTemporaries(services_);
     try {
         if (!TermsAccepted(
                 ReadAcceptance(WritableFilePath(services_, QStringLiteral("agree.dat"))))) {
-            showTerms(ReadTermsText(dataFile(QStringLiteral("license.txt"))));
+            showTerms(ReadTermsText(termsFile()));
             return outcome_;
         }
     } catch (const DataFileError &error) {
@@ -54,8 +62,8 @@ void StartUp::accept()
     } catch (const DataFileError &error) {
         // Not worth ending for: the student has accepted, only the record of it is lost.
         showMessage(terms_.get(),
-                    error.message() + QStringLiteral("\n\nThe acceptance could not be saved; the "
-                                                     "terms will be shown again next time."));
+                    error.message() + tr("\n\nThe acceptance could not be saved; the terms will "
+                                         "be shown again next time."));
     }
     openMainWindow();
     if (outcome_ == Outcome::Running)

@@ -44,6 +44,8 @@ signals:
 
 private:
     QString dataFile(const QString &name) const;
+    // The terms in the student's language where the program has them, else the English ones.
+    QString termsFile() const;
     void showTerms(const QString &text);
     void accept();
     void openMainWindow();

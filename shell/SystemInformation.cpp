@@ -1,5 +1,6 @@
 #include "shell/SystemInformation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -70,7 +71,8 @@ bool StartSysInfo(SystemInformation &system)
 
 QString systemInformationUnavailable()
 {
-    return QStringLiteral("System Information Is Unavailable At This Time");
+    return QCoreApplication::translate("SystemInformation",
+                                       "System Information Is Unavailable At This Time");
 }
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 #include "shell/TermsFiles.h"
 
 #include "runtime/core/DataFileError.h"
+#include "runtime/program/LanguageChoice.h"
 
 #include <algorithm>
 
@@ -40,6 +41,17 @@ bool TermsAccepted(const QString &firstItem)
 void WriteAcceptance(const QString &path)
 {
     datafile::ReplaceWhole(path, QByteArrayLiteral("yes\r\n"));
+}
+
+QString TermsFileName(const QString &language)
+{
+    const std::vector<ProgramLanguage> &languages = programLanguages();
+    const auto found =
+        std::find_if(languages.begin(), languages.end(), [&language](const ProgramLanguage &known) {
+            return known.code == language && known.code != QStringLiteral("en");
+        });
+    return found == languages.end() ? QStringLiteral("license.txt")
+                                    : QStringLiteral("license.%1.txt").arg(found->code);
 }
 
 QString ReadTermsText(const QString &path)

@@ -18,6 +18,11 @@ bool TermsAccepted(const QString &firstItem);
 // leaves the old file.
 void WriteAcceptance(const QString &path);
 
+// The terms file for the student's language: "license.txt", the English terms that bind, or a
+// courtesy translation "license.<code>.txt" for a language the program speaks. The name is
+// made only from the program's own language codes, whatever `language` holds.
+QString TermsFileName(const QString &language);
+
 // The terms text as shown: every line of the file followed by CR LF. A file without a word in it
 // is an error, as for the acceptance file.
 QString ReadTermsText(const QString &path);

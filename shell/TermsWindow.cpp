@@ -48,7 +48,7 @@ TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     }();
     Q_UNUSED(accessibleAsDialog);
     setObjectName(QStringLiteral("frmAgree"));
-    setWindowTitle(QStringLiteral("License"));
+    setWindowTitle(tr("License"));
     setWindowIcon(QIcon(smallLogo()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,19 +57,18 @@ TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     setFixedSize((clientTwips / referenceTwipsPerPixel).toSize());
 
     stage_->addLabel(QStringLiteral("Label1"), {2400, 240, 3855, 495},
-                     QStringLiteral("Software License Agreement"),
+                     tr("Software License Agreement"),
                      {QStringLiteral("MS Sans Serif"), 12, true, false, false});
     // The strip runs past both edges; its leading spaces push the sentence to the middle.
     // Its background is the classic title-bar text colour, white.
     stage_->addLabel(QStringLiteral("Label2"), {-1200, 720, 11895, 375},
                      QString(40, QLatin1Char(' ')) +
-                         QStringLiteral("You must read the License Agreement in order to "
-                                        "continue."),
+                         tr("You must read the License Agreement in order to continue."),
                      {QStringLiteral("MS Sans Serif"), 9.75, true, false, false}, colours::white);
 
     auto *text = new QPlainTextEdit;
     text->setObjectName(QStringLiteral("Text1"));
-    text->setAccessibleName(QStringLiteral("License Agreement"));
+    text->setAccessibleName(tr("License Agreement"));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette textLook = text->palette();
@@ -82,9 +81,9 @@ TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     text->setPlainText(shown);
     stage_->place(text, {1200, 1440, 7095, 4695});
 
-    accept_ = new QRadioButton(QStringLiteral("I accept terms of the  License."));
+    accept_ = new QRadioButton(tr("I accept terms of the  License."));
     accept_->setObjectName(QStringLiteral("Option1"));
-    auto *refuse = new QRadioButton(QStringLiteral("I do not accept terms of the  License."));
+    auto *refuse = new QRadioButton(tr("I do not accept terms of the  License."));
     refuse->setObjectName(QStringLiteral("Option2"));
     auto *choice = new QButtonGroup(this);
     choice->addButton(accept_);
@@ -92,10 +91,10 @@ TermsWindow::TermsWindow(const QString &termsText, QWidget *parent)
     stage_->place(accept_, {3480, 6360, 2655, 255});
     stage_->place(refuse, {3480, 6720, 3255, 255});
 
-    auto *nextButton = stage_->addButton(QStringLiteral("Command1"), {2640, 7200, 1815, 615},
-                                         QStringLiteral("Next >"));
-    auto *cancelButton = stage_->addButton(QStringLiteral("Command2"), {4920, 7200, 1575, 615},
-                                           QStringLiteral("Cancel"));
+    auto *nextButton =
+        stage_->addButton(QStringLiteral("Command1"), {2640, 7200, 1815, 615}, tr("Next >"));
+    auto *cancelButton =
+        stage_->addButton(QStringLiteral("Command2"), {4920, 7200, 1575, 615}, tr("Cancel"));
     connect(nextButton, &QPushButton::clicked, this, &TermsWindow::next);
     connect(cancelButton, &QPushButton::clicked, this, [this] { decide(false); });
 

@@ -34,8 +34,8 @@ LinkLabel::LinkLabel(const QString &name, const QString &address, QWidget *paren
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Web address"));
-    setAccessibleDescription(QStringLiteral("Opens %1 in the web browser").arg(address));
+    setAccessibleName(tr("Web address"));
+    setAccessibleDescription(tr("Opens %1 in the web browser").arg(address));
     QPalette look = palette();
     look.setColor(QPalette::WindowText, colours::blue);
     setPalette(look);

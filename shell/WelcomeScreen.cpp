@@ -28,15 +28,16 @@ WelcomeScreen::WelcomeScreen(QWidget *parent)
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setPixmap(largeLogo());
     picture->setScaledContents(true);
-    picture->setAccessibleName(QStringLiteral("Logo: two vectors added head to tail"));
+    picture->setAccessibleName(tr("Logo: two vectors added head to tail"));
     stage().place(picture, {5760, 1920, 3615, 3015});
 
     versionLine_ = stage().addLabel(QStringLiteral("Label2"), {5520, 5160, 4335, 855}, QString(),
                                     timesBold(18, false), QColor(), centred);
     stage().addLabel(QStringLiteral("Label5"), {4440, 6480, 6855, 735},
-                     QStringLiteral("Version 4.0"), timesBold(22.5, true), QColor(), centred);
+                     tr("Version %1").arg(QStringLiteral("4.0")), timesBold(22.5, true), QColor(),
+                     centred);
     stage().addLabel(QStringLiteral("Label1"), {5760, 8880, 4215, 495},
-                     makerName() + QStringLiteral(" Software"), timesBold(14.25, true));
+                     tr("%1 Software").arg(makerName()), timesBold(14.25, true));
 }
 
 void WelcomeScreen::setVersionLine(const QString &line)

@@ -53,6 +53,9 @@ struct WindowEntry
     };
 
     const char *name;
+    // The English caption of its title bar, which the window sets itself and shows in the
+    // student's language; none where the window builds it (the About box names the program).
+    const char *caption;
     CommandPlace menu;
     ChildFrame frame;
     Kind kind;

@@ -1,6 +1,7 @@
 #include "runtime/program/ChildWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -8,7 +9,9 @@ ChildWindow::ChildWindow(const QString &name, const QString &caption, QWidget *p
     : QWidget(parent)
 {
     setObjectName(name);
-    setWindowTitle(caption);
+    // The captions share the main menu's catalogue, where a window and the command that opens it
+    // often carry the same words; the window catalog marks each one for translation.
+    setWindowTitle(QCoreApplication::translate("MainMenu", caption.toUtf8().constData()));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -22,8 +25,9 @@ QAction *ChildWindow::addMenuAction(const QString &name, const QString &text)
 
 void ChildWindow::addExitMenu()
 {
-    connect(addMenuAction(QStringLiteral("mnuExit"), QStringLiteral("Exit")), &QAction::triggered,
-            this, &ChildWindow::exitRequested);
+    connect(
+        addMenuAction(QStringLiteral("mnuExit"), QCoreApplication::translate("MainMenu", "Exit")),
+        &QAction::triggered, this, &ChildWindow::exitRequested);
 }
 
 } // namespace quorvane

@@ -16,6 +16,7 @@ class ChildWindow : public QWidget, public MenuOwner
 {
     Q_OBJECT
 public:
+    // `caption` in English: the title shows it in the student's language.
     ChildWindow(const QString &name, const QString &caption, QWidget *parent = nullptr);
 
     QList<QAction *> menuActions() const final { return menuActions_; }

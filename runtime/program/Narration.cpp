@@ -3,6 +3,7 @@
 #include "runtime/core/Captions.h"
 #include "runtime/core/DataFileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,13 +109,13 @@ void Narrator::noteSilence(const QString &path)
     QString why = player_->silenceReason();
     const QFileInfo file(path);
     if (why.isEmpty() && !file.isFile()) {
-        why = QStringLiteral("the clip %1 is missing from %2.")
+        why = QCoreApplication::translate("Narrator", "the clip %1 is missing from %2.")
                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
     }
     if (why.isEmpty())
         return;
     silenceTold_ = true;
-    tellSilence_(QStringLiteral("Narration is off: %1").arg(why));
+    tellSilence_(QCoreApplication::translate("Narrator", "Narration is off: %1").arg(why));
 }
 
 bool Narrator::ClipWait::await_ready()
@@ -151,7 +152,8 @@ void Narrator::ClipWait::showCaption()
     const double left = std::max(0.0, endsAt_ - now);
     const int secondsLeft = int(std::ceil(left - 1e-9));
     const int piece = PieceAt(pieces_, now - startedAt_, speaking_);
-    caption->setText(QStringLiteral("%1  (%2 s)").arg(pieces_[piece]).arg(secondsLeft));
+    caption->setText(
+        QCoreApplication::translate("Narrator", "%1  (%2 s)").arg(pieces_[piece]).arg(secondsLeft));
     caption->show();
     captionShown_ = true;
     // Count down on whole seconds of the wait, and move on when the next piece is spoken.

@@ -64,7 +64,8 @@ QString FolderFault(const QString &folder)
     while (!QFileInfo::exists(there) && QFileInfo(there).path() != there)
         there = QFileInfo(there).path();
     if (QFileInfo::exists(there) && !QFileInfo(there).isDir())
-        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(there));
+        return QCoreApplication::translate("Services", "%1 is not a folder")
+            .arg(QDir::toNativeSeparators(there));
     std::error_code fault;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), fault);
     if (fault)
@@ -91,9 +92,10 @@ QString RecordedProblemsPath(const Services &services)
     const QString path = ProblemSetFiles(services).own;
     const QString folder = WritableFolder(services);
     if (const QString fault = FolderFault(folder); !fault.isEmpty())
-        throw DataFileError(datafile::FileName(path),
-                            QStringLiteral("the file cannot be kept in %1 (%2).")
-                                .arg(QDir::toNativeSeparators(folder), fault));
+        throw DataFileError(
+            datafile::FileName(path),
+            QCoreApplication::translate("Services", "the file cannot be kept in %1 (%2).")
+                .arg(QDir::toNativeSeparators(folder), fault));
     return path;
 }
 
@@ -109,7 +111,8 @@ QString WritableFilePath(const Services &services, const QString &name)
     if (!datafile::IsOrdinaryFile(shipped, datafile::largest::problemSets))
         return own;
     const auto refuse = [&](const QString &reason) {
-        throw DataFileError(name, QStringLiteral("your own copy cannot be made in %1 (%2).")
+        throw DataFileError(name, QCoreApplication::translate(
+                                      "Services", "your own copy cannot be made in %1 (%2).")
                                       .arg(QDir::toNativeSeparators(folder), reason));
     };
     if (const QString fault = FolderFault(folder); !fault.isEmpty())

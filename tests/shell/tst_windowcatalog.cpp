@@ -45,6 +45,9 @@ private slots:
         QVERIFY(!window->parent());
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(hasStageWindow(name), entry->kind == WindowEntry::Kind::Stage);
+        // The caption marked for translation is the one the window shows.
+        if (entry->caption)
+            QCOMPARE(window->windowTitle(), QString::fromLatin1(entry->caption));
 
         const QList<QAction *> items = window->menuActions();
         const auto exits = std::count_if(items.begin(), items.end(), [](const QAction *item) {
