@@ -22,7 +22,7 @@ const VectorTableLayout tableLayout{
      {QStringLiteral("Line3"), 9, {2280, 3000}, {2280, 960}, colours::darkGrey}}};
 
 const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3960, 120, 4695, 375}},
-                                    QStringLiteral("General Vector Method Self Test"),
+                                    {},
                                     {QStringLiteral("cmdNew"), {240, 120, 1335, 615}},
                                     {QStringLiteral("cmdAns"), {2040, 120, 1335, 615}},
                                     {{QStringLiteral("Label11"), {120, 3360, 3735, 2415}},
@@ -39,25 +39,28 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3960, 120, 4695,
                                      {2880, 4080, 735, 375},
                                      {2880, 4800, 735, 405},
                                      1},
-                                    QStringLiteral("You must first input your answers.")};
+                                    {}};
 
 } // namespace
 
 GeneralMethodTest::GeneralMethodTest(Services &services, QWidget *parent)
-    : SelfTestWindow(services, QStringLiteral("frmVector2AT"),
-                     QStringLiteral("Testing Vectors at An Angle"), parent),
+    : SelfTestWindow(services, QStringLiteral("frmVector2AT"), tr("Testing Vectors at An Angle"),
+                     parent),
       scene_(*this, services, tableLayout, AngleScene::Method::General)
 {
     ReloadAngleTable(services);
-    addSelfTest(selfTestLayout);
+    SelfTestLayout layout = selfTestLayout;
+    layout.headingText = tr("General Vector Method Self Test");
+    layout.missing = tr("You must first input your answers.");
+    addSelfTest(layout);
     // The lesson's demonstration, for whoever keeps the test; nothing in the window shows these
     // buttons, and they leave the answer table and the other buttons alone.
     const std::initializer_list<std::tuple<const char *, TwipRect, const char *, double>> demos{
-        {"cmdWorik3", {9480, 120, 1335, 615}, "Continue", 0},
-        {"Command1", {9480, 960, 1335, 615}, "Working", 0},
-        {"Command2", {9480, 1680, 1335, 615}, "Start", 0.1}};
+        {"cmdWorik3", {9480, 120, 1335, 615}, QT_TR_NOOP("Continue"), 0},
+        {"Command1", {9480, 960, 1335, 615}, QT_TR_NOOP("Working"), 0},
+        {"Command2", {9480, 1680, 1335, 615}, QT_TR_NOOP("Start"), 0.1}};
     for (const auto &[name, place, text, frameSeconds] : demos) {
-        QPushButton *demo = stage().addButton(QString::fromLatin1(name), place, text);
+        QPushButton *demo = stage().addButton(QString::fromLatin1(name), place, tr(text));
         stage().keepOutOfSight(demo);
         connect(demo, &QPushButton::clicked, this, [this, seconds = frameSeconds] {
             beginRun(RunSlot::Kind::Lesson, scene_.headToTail(seconds));

@@ -27,7 +27,7 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label5"), {120, 720, 3615, 
                                      {QStringLiteral("Line9"), -1, {2520, 960}, {2520, 3120}}}};
 
 const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3840, 120, 5175, 375}},
-                                    QStringLiteral("Multiple Vector - Self Test"),
+                                    {},
                                     {QStringLiteral("cmdNew"), {360, 120, 1335, 495}},
                                     {QStringLiteral("cmdCheck"), {2040, 120, 1335, 495}},
                                     {{QStringLiteral("Label14"), {120, 3480, 3735, 2415}},
@@ -44,7 +44,7 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3840, 120, 5175,
                                      {2880, 4200, 735, 375},
                                      {2880, 4800, 735, 405},
                                      9},
-                                    QStringLiteral("You must first input your answer.")};
+                                    {}};
 
 const RecordBoxesLayout recordBoxes{{{{5520, 4320, 1215, 375},
                                       {5520, 5040, 1215, 375},
@@ -63,23 +63,26 @@ const ComponentsLayout componentsPlace{{9120, 600, 2640, 330}, {9120, 960, 2640,
 } // namespace
 
 MultipleVectorsTest::MultipleVectorsTest(Services &services, QWidget *parent)
-    : SelfTestWindow(services, QStringLiteral("frmVector2BT"),
-                     QStringLiteral("Multiple Vectors At An Angle"), parent),
+    : SelfTestWindow(services, QStringLiteral("frmVector2BT"), tr("Multiple Vectors At An Angle"),
+                     parent),
       scene_(*this, services, tableLayout, recordBoxes, componentsPlace)
 {
     // A test that could never give a problem does not open: throws DataFileError.
     state_.setCount = scene_.countProblemSets();
-    addSelfTest(selfTestLayout);
+    SelfTestLayout layout = selfTestLayout;
+    layout.headingText = tr("Multiple Vector - Self Test");
+    layout.missing = tr("You must first input your answer.");
+    addSelfTest(layout);
 
     // Maintenance buttons, kept out of the students' sight.
     auto *startButton =
-        stage().addButton(QStringLiteral("Command4"), {3600, 1440, 1095, 495}, "Start");
+        stage().addButton(QStringLiteral("Command4"), {3600, 1440, 1095, 495}, tr("Start"));
     auto *trialButton =
-        stage().addButton(QStringLiteral("cmdTrial"), {3600, 2040, 1335, 495}, "Trial");
+        stage().addButton(QStringLiteral("cmdTrial"), {3600, 2040, 1335, 495}, tr("Trial"));
     auto *workingButton =
-        stage().addButton(QStringLiteral("cmdWorking"), {9360, 120, 855, 615}, "Working");
+        stage().addButton(QStringLiteral("cmdWorking"), {9360, 120, 855, 615}, tr("Working"));
     auto *recordButton =
-        stage().addButton(QStringLiteral("Command2"), {9360, 1080, 1335, 735}, "Record");
+        stage().addButton(QStringLiteral("Command2"), {9360, 1080, 1335, 735}, tr("Record"));
     for (QPushButton *hidden : {startButton, trialButton, workingButton, recordButton})
         stage().keepOutOfSight(hidden);
     connect(startButton, &QPushButton::clicked, this, &MultipleVectorsTest::pressStart);

@@ -21,7 +21,7 @@ const VectorTableLayout tableLayout{
      {QStringLiteral("Line3"), 7, {3480, 2520}, {3480, 600}, colours::black}}};
 
 const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3240, 0, 6375, 375}},
-                                    QStringLiteral("Vectors In The Opposite Directions Self Test"),
+                                    {},
                                     {QStringLiteral("Command6"), {5880, 600, 1335, 615}},
                                     {QStringLiteral("cmdCheckAns"), {5880, 1680, 1335, 615}},
                                     {{QStringLiteral("Label14"), {7680, 480, 3735, 2175}},
@@ -37,19 +37,22 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3240, 0, 6375, 3
                                      {9600, 1800, 735, 375},
                                      {10440, 1200, 735, 375},
                                      {10440, 1800, 735, 405}},
-                                    QStringLiteral("You must input your answer first."),
+                                    {},
                                     false};
 
 } // namespace
 
 OppositeDirectionTest::OppositeDirectionTest(Services &services, QWidget *parent)
     : SelfTestWindow(services, QStringLiteral("frmVector5AT"),
-                     QStringLiteral("Testing Vectors In Opposite Directions"), parent),
+                     tr("Testing Vectors In Opposite Directions"), parent),
       scene_(*this, services, tableLayout)
 {
-    addSelfTest(selfTestLayout);
+    SelfTestLayout layout = selfTestLayout;
+    layout.headingText = tr("Vectors In The Opposite Directions Self Test");
+    layout.missing = tr("You must input your answer first.");
+    addSelfTest(layout);
     // The layout keeps a "Continue" button that this test never offers.
-    stage().addButton(QStringLiteral("cndNoSound"), {120, 2880, 1335, 615}, "Continue")->hide();
+    stage().addButton(QStringLiteral("cndNoSound"), {120, 2880, 1335, 615}, tr("Continue"))->hide();
     scene_.showEmptyTable();
     scene_.hideArrows();
 }

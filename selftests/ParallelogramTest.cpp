@@ -9,7 +9,7 @@ namespace quorvane {
 namespace {
 
 const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3960, 120, 5055, 375}},
-                                    QStringLiteral("Parallelogram Method Self Test"),
+                                    {},
                                     {QStringLiteral("cmdNew"), {840, 240, 1215, 615}},
                                     {QStringLiteral("cmdCheckAns"), {2400, 240, 1335, 615}},
                                     {{QStringLiteral("Label11"), {120, 1080, 4335, 2415}},
@@ -26,27 +26,30 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {3960, 120, 5055,
                                      {2880, 1800, 735, 375},
                                      {2880, 2400, 735, 405},
                                      1},
-                                    QStringLiteral("You must first input your answers"),
+                                    {},
                                     true,
                                     true};
 
 } // namespace
 
 ParallelogramTest::ParallelogramTest(Services &services, QWidget *parent)
-    : SelfTestWindow(services, QStringLiteral("frmVector1T"),
-                     QStringLiteral("Testing Vectors at An Angle"), parent),
+    : SelfTestWindow(services, QStringLiteral("frmVector1T"), tr("Testing Vectors at An Angle"),
+                     parent),
       scene_(*this, services, parallelogramTable, AngleScene::Method::Parallelogram)
 {
     ReloadAngleTable(services);
-    addSelfTest(selfTestLayout);
+    SelfTestLayout layout = selfTestLayout;
+    layout.headingText = tr("Parallelogram Method Self Test");
+    layout.missing = tr("You must first input your answers");
+    addSelfTest(layout);
     // A demonstration for whoever keeps the test; nothing in the window shows the button.
     QPushButton *working =
-        stage().addButton(QStringLiteral("cmdWorking"), {9240, 120, 1575, 615}, "Working");
+        stage().addButton(QStringLiteral("cmdWorking"), {9240, 120, 1575, 615}, tr("Working"));
     stage().keepOutOfSight(working);
     connect(working, &QPushButton::clicked, this,
             [this] { beginRun(RunSlot::Kind::Lesson, this->working()); });
     scene_.showSketch();
-    scene_.writeTableAtLoad(NumberText(services.angles(1)));
+    scene_.writeTableAtLoad(NumberText(services.angles(1), numbers()));
     state_.randomMax = 5;
 }
 

@@ -22,7 +22,7 @@ const VectorTableLayout tableLayout{{QStringLiteral("Label9"), {240, 480, 4815, 
                                      {QStringLiteral("Line8"), -1, {3480, 720}, {3480, 2400}}}};
 
 const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {2160, 0, 7215, 495}},
-                                    QStringLiteral("Vectors In The Same Direction - Self Test"),
+                                    {},
                                     {QStringLiteral("cmdNew"), {10080, 720, 1455, 615}},
                                     {QStringLiteral("cmdCheckAnswer"), {10080, 1680, 1455, 615}},
                                     {{QStringLiteral("Label11"), {5280, 480, 4215, 2175}},
@@ -38,7 +38,7 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {2160, 0, 7215, 4
                                      {7320, 1920, 735, 375},
                                      {8160, 1320, 735, 375},
                                      {8160, 1920, 735, 405}},
-                                    QStringLiteral("You must first input your answers"),
+                                    {},
                                     true,
                                     true};
 
@@ -46,16 +46,19 @@ const SelfTestLayout selfTestLayout{{QStringLiteral("Label6"), {2160, 0, 7215, 4
 
 SameDirectionTest::SameDirectionTest(Services &services, QWidget *parent)
     : SelfTestWindow(services, QStringLiteral("frmVector3AT"),
-                     QStringLiteral("Testing Vectors in Same Direction"), parent),
+                     tr("Testing Vectors in Same Direction"), parent),
       scene_(*this), table_(stage(), tableLayout)
 {
-    addSelfTest(selfTestLayout);
+    SelfTestLayout layout = selfTestLayout;
+    layout.headingText = tr("Vectors In The Same Direction - Self Test");
+    layout.missing = tr("You must first input your answers");
+    addSelfTest(layout);
     // The boxes take typing from the start; Check Answer waits for a problem.
     answers().setInputEnabled(true);
     table_.directions()->setCaption(sameDirectionColumn(QStringLiteral("0")));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude"), QStringLiteral("(Relative)"),
+        tableColumn(tr("Magnitude"), tr("(Relative)"),
                     {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     scene_.hideAll();
 }
@@ -65,8 +68,13 @@ void SameDirectionTest::writeTable(const QString &lastMagnitude, const QString &
     table_.directions()->setCaption(sameDirectionColumn(lastDirection));
     table_.vectors()->setCaption(twoVectorColumn());
     table_.magnitudes()->setCaption(
-        tableColumn(QStringLiteral("Magnitude "), QStringLiteral("(Relative)"),
-                    {NumberText(state_.magA), NumberText(state_.magB), lastMagnitude}));
+        tableColumn(tr("Magnitude") + QLatin1Char(' '), tr("(Relative)"),
+                    {shownFigure(state_.magA), shownFigure(state_.magB), lastMagnitude}));
+}
+
+QString SameDirectionTest::shownFigure(double value) const
+{
+    return FigureText(NumberText(value, numbers()), numbers());
 }
 
 void SameDirectionTest::setUpProblem()
@@ -99,7 +107,7 @@ Task SameDirectionTest::showSolution(TypedAnswer typed)
     co_await scene_.headToTail();
 
     scene_.resultant().show();
-    writeTable(NumberText(state_.answerMag), QStringLiteral("0 "));
+    writeTable(shownFigure(state_.answerMag), QStringLiteral("0 "));
     review(check, SameDirectionScene::studentArrowTail());
     offerNewProblem();
 }

@@ -18,6 +18,8 @@ private:
     void setUpProblem() override;
     Task showSolution(TypedAnswer typed) override;
     void writeTable(const QString &lastMagnitude, const QString &lastDirection);
+    // A magnitude as the vector table shows it, in the window's convention.
+    QString shownFigure(double value) const;
 
     SameDirectionScene scene_;
     VectorTable table_;

@@ -2,6 +2,8 @@
 
 #include "runtime/core/DataFileError.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 double AngleTable::operator()(int index) const
@@ -27,22 +29,28 @@ AngleTable LoadAngleTable(const QString &path)
             ++item;
             if (item > AngleTable::capacity)
                 throw DataFileError(
-                    text.path, QStringLiteral("more than %1 angles.").arg(AngleTable::capacity));
+                    text.path, QCoreApplication::translate("DataFileError", "more than %1 angles.")
+                                   .arg(AngleTable::capacity));
             const QString trimmed = raw.trimmed();
             if (trimmed.isEmpty())
-                throw DataFileError(text.path, QStringLiteral("item %1 is empty.").arg(item));
+                throw DataFileError(
+                    text.path,
+                    QCoreApplication::translate("DataFileError", "item %1 is empty.").arg(item));
             const auto value = datafile::StrictNumber(trimmed);
             if (!value)
-                throw DataFileError(text.path, QStringLiteral("item %1 (\"%2\") is not a number.")
-                                                   .arg(item)
-                                                   .arg(datafile::Excerpt(trimmed)));
+                throw DataFileError(text.path,
+                                    QCoreApplication::translate("DataFileError",
+                                                                "item %1 (\"%2\") is not a number.")
+                                        .arg(item)
+                                        .arg(datafile::Excerpt(trimmed)));
             table.entries[static_cast<std::size_t>(item - 1)] = *value;
             table.angleCount = item;
         }
     }
     // A table without a single angle would pose nothing but 0 degree problems.
     if (item == 0)
-        throw DataFileError(text.path, QStringLiteral("the file holds no angles."));
+        throw DataFileError(
+            text.path, QCoreApplication::translate("DataFileError", "the file holds no angles."));
     return table;
 }
 

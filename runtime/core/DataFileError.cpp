@@ -1,5 +1,6 @@
 #include "runtime/core/DataFileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QString Joined(const QString &name, const QString &folder, const QString &cause)
 {
     if (folder.isEmpty())
         return name + QStringLiteral(": ") + cause;
-    return QStringLiteral("%1 in %2: %3").arg(name, folder, cause);
+    return QCoreApplication::translate("DataFileError", "%1 in %2: %3").arg(name, folder, cause);
 }
 
 } // namespace
@@ -60,15 +61,20 @@ void RequireOrdinaryFile(const QString &path, qint64 largest)
     const QFileInfo info(path);
     const QString &name = path;
     if (!info.exists())
-        throw DataFileError(name, QStringLiteral("the file is missing."));
+        throw DataFileError(name,
+                            QCoreApplication::translate("DataFileError", "the file is missing."));
     if (info.isDir())
-        throw DataFileError(name, QStringLiteral("this is a folder, not a file."));
+        throw DataFileError(
+            name, QCoreApplication::translate("DataFileError", "this is a folder, not a file."));
     if (!info.isFile())
-        throw DataFileError(name, QStringLiteral("this is not an ordinary file."));
+        throw DataFileError(
+            name, QCoreApplication::translate("DataFileError", "this is not an ordinary file."));
     if (info.size() > largest)
-        throw DataFileError(name, QStringLiteral("the file is too large (%1 bytes; at most %2).")
-                                      .arg(info.size())
-                                      .arg(largest));
+        throw DataFileError(
+            name, QCoreApplication::translate("DataFileError",
+                                              "the file is too large (%1 bytes; at most %2).")
+                      .arg(info.size())
+                      .arg(largest));
 }
 
 bool IsOrdinaryFile(const QString &path, qint64 largest)
@@ -93,15 +99,18 @@ QByteArray ReadBytes(const QString &path, qint64 largest)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DataFileError(
-            name, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+            name, QCoreApplication::translate("DataFileError", "the file cannot be read (%1).")
+                      .arg(file.errorString()));
     // At most one byte past the limit: a file that grew since it was looked at is refused too.
     QByteArray bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError)
         throw DataFileError(
-            name, QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
+            name, QCoreApplication::translate("DataFileError", "the file cannot be read (%1).")
+                      .arg(file.errorString()));
     if (bytes.size() > largest)
-        throw DataFileError(
-            name, QStringLiteral("the file is too large (at most %1 bytes).").arg(largest));
+        throw DataFileError(name, QCoreApplication::translate(
+                                      "DataFileError", "the file is too large (at most %1 bytes).")
+                                      .arg(largest));
     return bytes;
 }
 
@@ -139,7 +148,9 @@ void ReplaceWhole(const QString &path, const QByteArray &bytes)
                             .filePath(QLatin1Char('.') + target.fileName() + unfinishedMark +
                                       QStringLiteral("XXXXXX")));
     const auto failed = [&path](const QString &reason) {
-        return DataFileError(path, QStringLiteral("the file cannot be written (%1).").arg(reason));
+        return DataFileError(
+            path, QCoreApplication::translate("DataFileError", "the file cannot be written (%1).")
+                      .arg(reason));
     };
     if (!file.open())
         throw failed(file.errorString());

@@ -2,6 +2,7 @@
 
 #include "runtime/core/NumberRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -19,20 +20,27 @@ constexpr double directionTolerance = 2;    // degrees
 // The feedback texts, one for each mistake a check can name; %1 stands for the vectors added,
 // by the colours the screen shows them in.
 constexpr std::array<std::pair<Mistake, const char *>, 7> feedback = {{
-    {Mistake::Correct, "Correct."},
+    {Mistake::Correct, QT_TRANSLATE_NOOP("Diagnosis", "Correct.")},
     {Mistake::CalculatorDirection,
-     "Your direction is 180° from the right one: a calculator's arctangent gives that when the "
-     "horizontal sum is negative, and then the resultant points left."},
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "Your direction is 180° from the right one: a calculator's arctangent "
+                       "gives that when the horizontal sum is negative, and then the resultant "
+                       "points left.")},
     {Mistake::SupplementaryDirection,
-     "Your direction is the supplement of the right one: check which side of the vertical the "
-     "resultant points to."},
+     QT_TRANSLATE_NOOP("Diagnosis", "Your direction is the supplement of the right one: check "
+                                    "which side of the vertical the resultant points to.")},
     {Mistake::AddedOppositeMagnitudes,
-     "You added the magnitudes; for opposite directions take their difference."},
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "You added the magnitudes; for opposite directions take their difference.")},
     {Mistake::SubtractedSameMagnitudes,
-     "You subtracted the magnitudes; for the same direction add them."},
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "You subtracted the magnitudes; for the same direction add them.")},
     {Mistake::SummedLengthsAtAnAngle,
-     "%1 is only the sum of the lengths; at an angle the resultant is shorter."},
-    {Mistake::RadiansForDegrees, "Your direction looks like radians; the answer is in degrees."},
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "%1 is only the sum of the lengths; at an angle the resultant is shorter.")},
+    {Mistake::RadiansForDegrees,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "Your direction looks like radians; the answer is in degrees.")},
 }};
 
 // What is off, where no rule names the mistake: a line for the magnitude, one for the direction.
@@ -46,16 +54,43 @@ enum class Off
     WholeTurns // %1 typed, %2 the right direction as shown
 };
 constexpr std::array<std::pair<Off, const char *>, 5> offLines = {{
-    {Off::Short, "Your magnitude is %1 % short of Red's."},
-    {Off::Over, "Your magnitude is %1 % over Red's."},
-    {Off::CounterClockwise, "Your direction is %1° counter-clockwise of Red's."},
-    {Off::Clockwise, "Your direction is %1° clockwise of Red's."},
+    {Off::Short, QT_TRANSLATE_NOOP("Diagnosis", "Your magnitude is %1 % short of Red's.")},
+    {Off::Over, QT_TRANSLATE_NOOP("Diagnosis", "Your magnitude is %1 % over Red's.")},
+    {Off::CounterClockwise,
+     QT_TRANSLATE_NOOP("Diagnosis", "Your direction is %1° counter-clockwise of Red's.")},
+    {Off::Clockwise, QT_TRANSLATE_NOOP("Diagnosis", "Your direction is %1° clockwise of Red's.")},
     {Off::WholeTurns,
-     "%1° points the same way as %2°, but this test grades the angle as typed: enter %2."},
+     QT_TRANSLATE_NOOP("Diagnosis", "%1° points the same way as %2°, but this test grades the "
+                                    "angle as typed: enter %2.")},
 }};
 
 // The vectors in the order the vector tables list them.
-constexpr std::array<const char *, 3> vectorColours = {"Blue", "Green", "Yellow"};
+constexpr std::array<const char *, 3> vectorColours = {QT_TRANSLATE_NOOP("Diagnosis", "Blue"),
+                                                       QT_TRANSLATE_NOOP("Diagnosis", "Green"),
+                                                       QT_TRANSLATE_NOOP("Diagnosis", "Yellow")};
+
+// How a feedback line is worded: in English with full stops, as the results keep it whatever
+// the student's language, or as the student is shown it. Both are made from the same facts, so
+// the kept line never depends on the language it was shown in.
+struct Wording
+{
+    bool shown = false;
+    NumberConvention numbers;
+
+    QString text(const char *source) const
+    {
+        return shown ? QCoreApplication::translate("Diagnosis", source) : QString::fromUtf8(source);
+    }
+    QString figure(const QString &englishFigure) const
+    {
+        if (!shown)
+            return englishFigure;
+        QString figure = englishFigure;
+        if (numbers.decimal != QStringLiteral("."))
+            figure.replace(QLatin1Char('.'), numbers.decimal);
+        return FigureText(figure, numbers);
+    }
+};
 
 bool sameMagnitude(double typed, double expected)
 {
@@ -113,39 +148,67 @@ QString offFigure(double off)
     return off > shownErrorLimit ? ErrorText(off) : figure(off);
 }
 
-QString offLine(Off off)
+QString offLine(Off off, const Wording &wording)
 {
     for (const auto &[which, text] : offLines) {
         if (which == off)
-            return QString::fromUtf8(text);
+            return wording.text(text);
     }
     return {};
 }
 
-QString wholeTurnsLine(const CheckFacts &facts)
+QString wholeTurnsLine(const CheckFacts &facts, const Wording &wording)
 {
-    return offLine(Off::WholeTurns)
-        .arg(figure(facts.typedDirection),
-             figure(facts.shownDirection.value_or(facts.answerDirection)));
+    return offLine(Off::WholeTurns, wording)
+        .arg(wording.figure(figure(facts.typedDirection)),
+             wording.figure(figure(facts.shownDirection.value_or(facts.answerDirection))));
 }
 
 // Each part that is off, by how much, against the figures graded.
-QString whatIsOff(const CheckFacts &facts)
+QString whatIsOff(const CheckFacts &facts, const Wording &wording)
 {
     QStringList lines;
     if (!magnitudeGradedRight(facts)) {
         const double error = facts.magnitudeError;
         const double off = std::abs(error);
-        lines.append(offLine(error >= 0 ? Off::Short : Off::Over).arg(offFigure(off)));
+        lines.append(offLine(error >= 0 ? Off::Short : Off::Over, wording)
+                         .arg(wording.figure(offFigure(off))));
     }
     if (wholeTurnsOff(facts)) {
-        lines.append(wholeTurnsLine(facts));
+        lines.append(wholeTurnsLine(facts, wording));
     } else if (!directionGradedRight(facts)) {
         const double turn = facts.typedDirection - facts.answerDirection;
-        lines.append(offLine(turn >= 0 ? Off::CounterClockwise : Off::Clockwise)
-                         .arg(offFigure(std::abs(turn))));
+        lines.append(offLine(turn >= 0 ? Off::CounterClockwise : Off::Clockwise, wording)
+                         .arg(wording.figure(offFigure(std::abs(turn)))));
     }
     return lines.join(QLatin1Char(' '));
+}
+
+QString mistakeLine(Mistake mistake, int vectorCount, const Wording &wording)
+{
+    QStringList added;
+    for (int index = 0; index < std::clamp(vectorCount, 1, int(vectorColours.size())); ++index)
+        added.append(wording.text(vectorColours[std::size_t(index)]));
+    for (const auto &[which, text] : feedback) {
+        if (which != mistake)
+            continue;
+        const QString line = wording.text(text);
+        return line.contains(QLatin1String("%1")) ? line.arg(added.join(QStringLiteral(" + ")))
+                                                  : line;
+    }
+    return {};
+}
+
+QString feedbackLine(const CheckFacts &facts, const Wording &wording)
+{
+    switch (const Mistake mistake = Diagnose(facts)) {
+    case Mistake::None:
+        return whatIsOff(facts, wording);
+    case Mistake::WholeTurnsOff:
+        return wholeTurnsLine(facts, wording);
+    default:
+        return mistakeLine(mistake, facts.vectorCount, wording);
+    }
 }
 
 // Radians are compared as plain numbers: 6.28 is no turn of 0.
@@ -186,29 +249,17 @@ Mistake Diagnose(const CheckFacts &facts)
 
 QString FeedbackText(Mistake mistake, int vectorCount)
 {
-    QStringList added;
-    for (int index = 0; index < std::clamp(vectorCount, 1, int(vectorColours.size())); ++index)
-        added.append(QString::fromLatin1(vectorColours[std::size_t(index)]));
-    for (const auto &[which, text] : feedback) {
-        if (which != mistake)
-            continue;
-        const QString line = QString::fromUtf8(text);
-        return line.contains(QLatin1String("%1")) ? line.arg(added.join(QStringLiteral(" + ")))
-                                                  : line;
-    }
-    return {};
+    return mistakeLine(mistake, vectorCount, Wording{});
 }
 
 QString FeedbackText(const CheckFacts &facts)
 {
-    switch (const Mistake mistake = Diagnose(facts)) {
-    case Mistake::None:
-        return whatIsOff(facts);
-    case Mistake::WholeTurnsOff:
-        return wholeTurnsLine(facts);
-    default:
-        return FeedbackText(mistake, facts.vectorCount);
-    }
+    return feedbackLine(facts, Wording{});
+}
+
+QString ShownFeedback(const CheckFacts &facts, const NumberConvention &numbers)
+{
+    return feedbackLine(facts, {true, numbers});
 }
 
 } // namespace quorvane

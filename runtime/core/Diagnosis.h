@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/NumberConvention.h"
+
 #include <QString>
 #include <optional>
 
@@ -53,6 +55,9 @@ enum class Mistake
 // is off compares directions modulo 360.
 Mistake Diagnose(const CheckFacts &facts);
 
+// The feedback lines below are the ones the results keep: English, with full stops, whatever the
+// student's language. ShownFeedback words the same facts for the student.
+
 // The fixed line of feedback for `mistake`, naming the vectors by the colours the screen shows
 // them in (`vectorCount` of them: Blue, Green, Yellow); empty for the mistakes whose line is made
 // from the figures (None, WholeTurnsOff).
@@ -60,5 +65,8 @@ QString FeedbackText(Mistake mistake, int vectorCount = 2);
 // The line shown under the answer table after a check. Where no rule names the mistake it says
 // what is off against Red, the resultant, so no wrong answer goes without a word.
 QString FeedbackText(const CheckFacts &facts);
+// FeedbackText(facts) as the student is shown it: in the student's language, its figures with
+// the separator of `numbers` and kept whole among right-to-left words.
+QString ShownFeedback(const CheckFacts &facts, const NumberConvention &numbers);
 
 } // namespace quorvane

@@ -49,8 +49,8 @@ double roughRadians(double degrees)
 Check GradeSameDirection(double magA, double magB, const TypedAnswer &typed)
 {
     LessonState graded;
-    graded.measuredMag = TextValue(typed.magnitude);
-    graded.measuredAngle = TextValue(typed.direction);
+    graded.measuredMag = TypedValue(typed.magnitude, typed.numbers);
+    graded.measuredAngle = TypedValue(typed.direction, typed.numbers);
     graded.answerMag = magA + magB;
     graded.answerAngle = 0;
     PercentErrorsSameDirection(graded);
@@ -70,8 +70,8 @@ Check GradeOppositeDirection(double magA, double magB, const TypedAnswer &typed)
     const double difference = magA - magB;
     const Polar answer{std::abs(difference), difference < 0 ? 180.0 : 0.0};
     CheckFacts facts{ProblemKind::OppositeDirection,
-                     TextValue(typed.magnitude),
-                     TextValue(typed.direction),
+                     TypedValue(typed.magnitude, typed.numbers),
+                     TypedValue(typed.direction, typed.numbers),
                      answer.magnitude,
                      answer.degrees,
                      magA + magB,
@@ -88,8 +88,8 @@ Check GradeAtAnAngle(Polar graded, Polar shown, double sumOfMagnitudes,
                      const TypedAnswer &typed)
 {
     CheckFacts facts{ProblemKind::AtAnAngle,
-                     TextValue(typed.magnitude),
-                     TextValue(typed.direction),
+                     TypedValue(typed.magnitude, typed.numbers),
+                     TypedValue(typed.direction, typed.numbers),
                      graded.magnitude,
                      graded.degrees,
                      sumOfMagnitudes,

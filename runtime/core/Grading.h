@@ -4,15 +4,24 @@
 #include "runtime/core/VectorMath.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
 
-// The student's two boxes as they read at the press of Check Answer.
+// The student's two boxes as they read at the press of Check Answer, and the convention they
+// are read in: the window's, so "3,7" is 3.7 in German.
 struct TypedAnswer
 {
+    TypedAnswer() = default;
+    TypedAnswer(QString typedMagnitude, QString typedDirection, NumberConvention convention = {})
+        : magnitude(std::move(typedMagnitude)), direction(std::move(typedDirection)),
+          numbers(std::move(convention))
+    {}
+
     QString magnitude;
     QString direction;
+    NumberConvention numbers;
 };
 
 // One graded check, all a self test shows and keeps of it: the givens, what was typed, the
@@ -30,7 +39,7 @@ struct Check
 };
 
 // The graders, one per kind of problem. Each reads the typed text as every typed number is read
-// (TextValue) and grades it with the window's own arithmetic.
+// in its convention (TypedValue) and grades it with the window's own arithmetic.
 
 // A + B along 0 degrees: the magnitude against A + B, the angle right only at 0; shown cut to
 // hundredths.

@@ -178,11 +178,16 @@ double readTypedValue(TypedText &typed, const QString &points)
 
 QString ErrorText(double percent)
 {
+    return ErrorText(percent, NumberConvention{});
+}
+
+QString ErrorText(double percent, const NumberConvention &convention)
+{
     if (percent > shownErrorLimit)
         return QStringLiteral("> 1000");
     if (percent < -shownErrorLimit)
         return QStringLiteral("< -1000");
-    return NumberText(percent);
+    return NumberText(percent, convention);
 }
 
 QString NumberText(double value)
@@ -224,6 +229,12 @@ double TextValue(const QString &text)
 {
     TypedText typed(text);
     return readTypedValue(typed, QStringLiteral("."));
+}
+
+double TypedValue(const QString &text, const NumberConvention &convention)
+{
+    TypedText typed(text);
+    return readTypedValue(typed, convention.decimalsRead);
 }
 
 std::variant<double, QString> ReadTypedNumber(const QString &text,

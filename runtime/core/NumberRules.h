@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/NumberConvention.h"
+
 #include <QString>
 #include <variant>
 
@@ -21,21 +23,6 @@ QString ErrorText(double percent);
 // decimal point, optional E/D exponent, or &H / &O prefixes; 0 when no number starts the text.
 double TextValue(const QString &text);
 
-// How a language writes a decimal fraction, for the numbers a student types and reads.
-struct NumberConvention
-{
-    // The separator numbers are shown with.
-    QString decimal = QStringLiteral(".");
-    // What a typed number may use for its decimal separator.
-    QString decimalsRead = QStringLiteral(".");
-    // The other convention's separator. A typed number that would stop at one of these with a
-    // digit after it is refused rather than read as its whole part.
-    QString refused = QStringLiteral(",");
-    // Whether the language's text runs right to left, so that a figure set among its words
-    // must be kept left to right as a whole ("-45°" must not read "45°-").
-    bool rightToLeft = false;
-};
-
 // The convention of a language of the program ("en", "de", "pt_BR", "ar"...): its separator as
 // Qt's locale gives it. A comma language refuses the full stop; any other refuses the comma, and
 // one whose separator is neither (Arabic) reads the full stop too, as a Latin keyboard types it.
@@ -48,8 +35,14 @@ NumberConvention NumberConventionOf(const QString &language);
 std::variant<double, QString> ReadTypedNumber(const QString &text,
                                               const NumberConvention &convention);
 
+// The value a typed number stands for in `convention`, by the rules of TextValue with its
+// separator, refused or not: what a grader reads once the window has let the text through.
+double TypedValue(const QString &text, const NumberConvention &convention);
+
 // NumberText with the convention's separator: the same digits, cut and sign.
 QString NumberText(double value, const NumberConvention &convention);
+// ErrorText with the convention's separator.
+QString ErrorText(double percent, const NumberConvention &convention);
 
 // A figure as it is set among the words of the convention's language: as it stands in a left to
 // right language; in a right to left one, inside a left-to-right isolate (U+2066 ... U+2069), so

@@ -3,6 +3,7 @@
 #include "runtime/core/DataFileError.h"
 #include "runtime/core/NumberRules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -23,24 +24,29 @@ ProblemSet ParseRecord(const QString &path, const QString &line, int lineNumber)
 {
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != fieldsPerRecord)
-        throw DataFileError(path, QStringLiteral("line %1 has %2 %3; a problem needs %4.")
-                                      .arg(lineNumber)
-                                      .arg(fields.size())
-                                      .arg(fields.size() == 1 ? QStringLiteral("number")
-                                                              : QStringLiteral("numbers"))
-                                      .arg(fieldsPerRecord));
+        throw DataFileError(
+            path,
+            QCoreApplication::translate("DataFileError", "line %1 has %2 %3; a problem needs %4.")
+                .arg(lineNumber)
+                .arg(fields.size())
+                .arg(fields.size() == 1 ? QCoreApplication::translate("DataFileError", "number")
+                                        : QCoreApplication::translate("DataFileError", "numbers"))
+                .arg(fieldsPerRecord));
     ProblemSet record{};
     for (int field = 0; field < fieldsPerRecord; ++field) {
         const QString item = fields[field].trimmed();
         const auto value = datafile::StrictNumber(item);
         if (!value)
-            throw DataFileError(path, QStringLiteral("line %1, value %2 (\"%3\") is not a number.")
-                                          .arg(lineNumber)
-                                          .arg(field + 1)
-                                          .arg(datafile::Excerpt(item)));
+            throw DataFileError(
+                path, QCoreApplication::translate("DataFileError",
+                                                  "line %1, value %2 (\"%3\") is not a number.")
+                          .arg(lineNumber)
+                          .arg(field + 1)
+                          .arg(datafile::Excerpt(item)));
         if (std::abs(*value) > largestValue)
             throw DataFileError(
-                path, QStringLiteral("line %1, value %2 (%3) is out of range (-%4 to %4).")
+                path, QCoreApplication::translate(
+                          "DataFileError", "line %1, value %2 (%3) is out of range (-%4 to %4).")
                           .arg(lineNumber)
                           .arg(field + 1)
                           .arg(datafile::Excerpt(item))
@@ -70,7 +76,8 @@ std::vector<ProblemSet> ReadRecords(const QString &path, WhenEmpty whenEmpty = W
             records.push_back(ParseRecord(text.path, line, lineNumber));
     }
     if (records.empty() && whenEmpty == WhenEmpty::Refuse)
-        throw DataFileError(text.path, QStringLiteral("the file holds no problems."));
+        throw DataFileError(
+            text.path, QCoreApplication::translate("DataFileError", "the file holds no problems."));
     return records;
 }
 
@@ -117,7 +124,8 @@ std::vector<ProblemSet> ReadProblemSets(const ProblemFiles &files)
         sets.insert(sets.end(), own.begin(), own.end());
     }
     if (sets.empty())
-        throw DataFileError(files.shipped, QStringLiteral("the file holds no problems."));
+        throw DataFileError(files.shipped, QCoreApplication::translate(
+                                               "DataFileError", "the file holds no problems."));
     return sets;
 }
 
@@ -140,7 +148,8 @@ void ReadProblemSet(const QString &path, int index, LessonState &state)
 {
     const std::vector<ProblemSet> records = ReadRecords(path);
     if (index < 1 || index > static_cast<int>(records.size()))
-        throw DataFileError(path, QStringLiteral("there is no problem %1; the file holds %2.")
+        throw DataFileError(path, QCoreApplication::translate(
+                                      "DataFileError", "there is no problem %1; the file holds %2.")
                                       .arg(index)
                                       .arg(records.size()));
     UseProblemSet(records[static_cast<std::size_t>(index - 1)], state);
@@ -158,13 +167,17 @@ void AppendProblemSet(const QString &path, const LessonState &state)
     try {
         ParseRecord(name, record.trimmed(), int(datafile::Lines(start).size()));
     } catch (const DataFileError &fault) {
-        throw DataFileError(name, QStringLiteral("the problem was not recorded; ") + fault.cause());
+        throw DataFileError(
+            name, QCoreApplication::translate("DataFileError", "the problem was not recorded; %1")
+                      .arg(fault.cause()));
     }
     const QByteArray bytes = start + record.toLatin1();
     if (bytes.size() > datafile::largest::problemSets)
-        throw DataFileError(name, QStringLiteral("the problem was not recorded; the file would be "
-                                                 "too large (at most %1 bytes).")
-                                      .arg(datafile::largest::problemSets));
+        throw DataFileError(
+            name, QCoreApplication::translate("DataFileError",
+                                              "the problem was not recorded; the file would be "
+                                              "too large (at most %1 bytes).")
+                      .arg(datafile::largest::problemSets));
     // Appended by writing the old records and the new one in place of the file: a full disk or
     // a crash leaves either the whole new record or the file exactly as it was.
     datafile::ReplaceWhole(path, bytes);

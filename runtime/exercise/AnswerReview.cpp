@@ -6,15 +6,15 @@
 
 namespace quorvane {
 
-AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers)
-    : arrow_(stage), stage_(stage), answers_(answers)
+AnswerReview::AnswerReview(Stage &stage, AnswerTable &answers, NumberConvention numbers)
+    : arrow_(stage), stage_(stage), answers_(answers), numbers_(std::move(numbers))
 {}
 
 void AnswerReview::show(const Check &check, QPointF arrowTail)
 {
     // The arrow's label and the feedback line find their places together, whatever the order.
     arrow_.hide();
-    answers_.showFeedback(check.feedback);
+    answers_.showFeedback(ShownFeedback(check.facts, numbers_));
     ShowVerdict(*answers_.feedback(), check.mistake == Mistake::Correct);
     arrow_.show(arrowTail, {check.facts.typedMagnitude, check.facts.typedDirection},
                 {check.facts.answerMagnitude, check.facts.answerDirection});

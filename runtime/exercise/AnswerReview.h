@@ -14,7 +14,8 @@ class AnswerTable;
 class AnswerReview
 {
 public:
-    AnswerReview(Stage &stage, AnswerTable &answers);
+    // The feedback line is shown with `numbers`' separator; the check is kept as it is.
+    AnswerReview(Stage &stage, AnswerTable &answers, NumberConvention numbers = {});
 
     // `arrowTail` is the resultant's tail, or for a test along one line the point just below it,
     // so the two arrows can be told apart.
@@ -28,6 +29,7 @@ private:
     StudentArrow arrow_;
     Stage &stage_;
     AnswerTable &answers_;
+    NumberConvention numbers_;
 };
 
 } // namespace quorvane

@@ -33,7 +33,7 @@ QString unbreakableCountdown(QString text)
 CaptionBar::CaptionBar(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("caption"));
-    setAccessibleName(QStringLiteral("Narration caption"));
+    setAccessibleName(tr("Narration caption"));
     // The scripts are the program's files: shown as they are, never read as markup.
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

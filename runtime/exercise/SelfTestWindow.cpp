@@ -17,7 +17,8 @@ constexpr QSizeF selfTestTwips{11880, 7785};
 
 SelfTestWindow::SelfTestWindow(Services &services, const QString &name, const QString &caption,
                                QWidget *parent)
-    : StageWindow(services, name, caption, selfTestTwips, parent)
+    : StageWindow(services, name, caption, selfTestTwips, parent),
+      numbers_(StudentNumbers(services))
 {}
 
 SelfTestWindow::~SelfTestWindow() = default;
@@ -25,16 +26,15 @@ SelfTestWindow::~SelfTestWindow() = default;
 void SelfTestWindow::addSelfTest(const SelfTestLayout &layout)
 {
     answers_ = AnswerTable(stage(), layout.answers);
-    review_ = std::make_unique<AnswerReview>(stage(), answers_);
+    review_ = std::make_unique<AnswerReview>(stage(), answers_, numbers_);
     missing_ = layout.missing;
     refocusOnMissing_ = layout.refocusOnMissing;
     directionUnsigned_ = layout.directionUnsigned;
     stage().addLabel(layout.heading.name, layout.heading.rect, layout.headingText, headingFont(),
                      QColor(), Qt::AlignHCenter | Qt::AlignTop);
-    newButton_ = stage().addButton(layout.newProblem.name, layout.newProblem.rect,
-                                   QStringLiteral("New Problem"));
-    checkButton_ =
-        stage().addButton(layout.check.name, layout.check.rect, QStringLiteral("Check Answer"));
+    newButton_ =
+        stage().addButton(layout.newProblem.name, layout.newProblem.rect, tr("New Problem"));
+    checkButton_ = stage().addButton(layout.check.name, layout.check.rect, tr("Check Answer"));
     connect(newButton_, &QPushButton::clicked, this, &SelfTestWindow::pressNewProblem);
     connect(checkButton_, &QPushButton::clicked, this, &SelfTestWindow::pressCheck);
     // Enter in any box the student types into does what Check Answer does, while it may.
@@ -82,9 +82,20 @@ void SelfTestWindow::pressCheck()
             answers_.measuredMag()->setFocus();
         return;
     }
+    const TypedAnswer typed{answers_.measuredMag()->text(), answers_.measuredAngle()->text(),
+                            numbers_};
+    // A figure cut short at the other convention's separator is told before anything locks, so
+    // the student can write it again rather than be graded on its whole part.
+    for (QLineEdit *box : {answers_.measuredMag(), answers_.measuredAngle()}) {
+        const auto read = ReadTypedNumber(box->text(), numbers_);
+        if (const auto *refusal = std::get_if<QString>(&read)) {
+            showMessage(this, *refusal);
+            box->setFocus();
+            return;
+        }
+    }
     // The boxes lock here: what is graded is what they read now, and what they go on showing
     // until the next problem.
-    const TypedAnswer typed{answers_.measuredMag()->text(), answers_.measuredAngle()->text()};
     answers_.setInputEnabled(false);
     beginRun(RunSlot::Kind::Check, showSolution(typed));
 }
@@ -98,11 +109,13 @@ void SelfTestWindow::offerNewProblem()
 void SelfTestWindow::showFigures(const Check &check)
 {
     KeepGraded(check, state_);
-    answers_.answerMag()->setText(NumberText(check.shown.magnitude));
-    const QString direction = NumberText(check.shown.degrees);
-    answers_.answerAngle()->setText(directionUnsigned_ ? direction.trimmed() : direction);
-    answers_.magError()->setText(ErrorText(check.facts.magnitudeError));
-    answers_.angleError()->setText(ErrorText(check.facts.directionError));
+    const auto shownFigure = [this](const QString &figure) { return FigureText(figure, numbers_); };
+    answers_.answerMag()->setText(shownFigure(NumberText(check.shown.magnitude, numbers_)));
+    const QString direction = NumberText(check.shown.degrees, numbers_);
+    answers_.answerAngle()->setText(
+        shownFigure(directionUnsigned_ ? direction.trimmed() : direction));
+    answers_.magError()->setText(shownFigure(ErrorText(check.facts.magnitudeError, numbers_)));
+    answers_.angleError()->setText(shownFigure(ErrorText(check.facts.directionError, numbers_)));
 }
 
 void SelfTestWindow::review(const Check &check, QPointF arrowTail)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas/Tables.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/exercise/AnswerReview.h"
 #include "runtime/exercise/StageWindow.h"
 
@@ -57,6 +58,8 @@ protected:
     void review(const Check &check, QPointF arrowTail);
 
     AnswerTable &answers() { return answers_; }
+    // How this window shows and reads numbers: the student's convention when it opened.
+    const NumberConvention &numbers() const { return numbers_; }
     QPushButton *newButton() const { return newButton_; }
     QPushButton *checkButton() const { return checkButton_; }
 
@@ -64,6 +67,7 @@ private:
     Task newProblem();
     void pressCheck();
 
+    NumberConvention numbers_;
     AnswerTable answers_;
     std::unique_ptr<AnswerReview> review_;
     QPushButton *newButton_ = nullptr;

@@ -60,8 +60,8 @@ Arrow StageWindow::arrow(int shaftIndex, int headIndex)
 
 void StageWindow::addDirectionsMenu(const QString &window)
 {
-    connect(addMenuAction(QStringLiteral("mnuDirections"), QStringLiteral("Directions")),
-            &QAction::triggered, this, [this, window] { emit directionsRequested(window); });
+    connect(addMenuAction(QStringLiteral("mnuDirections"), tr("Directions")), &QAction::triggered,
+            this, [this, window] { emit directionsRequested(window); });
 }
 
 Pause StageWindow::pause(double seconds)

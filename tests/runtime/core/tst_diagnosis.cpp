@@ -1,4 +1,5 @@
 #include "runtime/core/Diagnosis.h"
+#include "runtime/core/NumberRules.h"
 
 #include <QTest>
 
@@ -255,6 +256,37 @@ private slots:
         }
         QCOMPARE(texts.size(), int(Mistake::WholeTurnsOff) - 1);
         QCOMPARE(FeedbackText(Mistake::Correct), QStringLiteral("Correct."));
+    }
+
+    // The line shown is made from the same facts as the line kept: its figures take the
+    // student's separator (and, among right-to-left words, stay whole), while the kept line
+    // keeps its full stops whatever the student's language.
+    void theShownLineTakesTheStudentsFigures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        const QString kept = QStringLiteral(
+            "Your magnitude is 12.5 % short of Red's. Your direction is 2.25° clockwise of Red's.");
+        QTest::newRow("en") << QStringLiteral("en") << kept;
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("Your magnitude is 12,5 % short of Red's. Your "
+                                              "direction is 2,25° clockwise of Red's.");
+        QTest::newRow("ar") << QStringLiteral("ar")
+                            << QStringLiteral("Your magnitude is \u206612\u066b5\u2069 % short of "
+                                              "Red's. Your direction is \u20662\u066b25\u2069° "
+                                              "clockwise of Red's.");
+    }
+    void theShownLineTakesTheStudentsFigures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        CheckFacts facts{ProblemKind::AtAnAngle, 7.0, 27.75, 8.0, 30.0, 20.0, 2.0};
+        facts.magnitudeError = 12.5;
+        facts.directionError = 7.5;
+        QCOMPARE(ShownFeedback(facts, NumberConventionOf(language)), shown);
+        QCOMPARE(FeedbackText(facts),
+                 QStringLiteral("Your magnitude is 12.5 % short of Red's. Your direction is "
+                                "2.25° clockwise of Red's."));
     }
 };
 
