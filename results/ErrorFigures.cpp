@@ -11,14 +11,6 @@ std::optional<QString> BeyondErrorLimit(double error)
     return std::nullopt;
 }
 
-QString ShownFigure(const QString &stored, const NumberConvention &numbers)
-{
-    QString shown = stored;
-    if (numbers.decimal != QStringLiteral("."))
-        shown.replace(QLatin1Char('.'), numbers.decimal);
-    return FigureText(shown, numbers);
-}
-
 QString ShownPercent(const std::optional<double> &value, const NumberConvention &numbers)
 {
     if (!value)

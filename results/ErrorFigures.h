@@ -22,8 +22,4 @@ QString ShownPercentWithSign(const std::optional<double> &value,
 // other text as it is, with the convention's separator.
 QString ShownStoredError(const QString &stored, const NumberConvention &numbers = {});
 
-// A figure as it is stored (full stop) as the student reads it: the convention's separator, kept
-// whole among right to left words.
-QString ShownFigure(const QString &stored, const NumberConvention &numbers);
-
 } // namespace quorvane

@@ -1,6 +1,6 @@
 #include "runtime/canvas/AngleArc.h"
 
-#include "runtime/canvas/ShownFigures.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/core/Geometry.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/canvas/ComponentTable.h"
 
-#include "runtime/canvas/ShownFigures.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/core/Geometry.h"
 
 #include <QCoreApplication>

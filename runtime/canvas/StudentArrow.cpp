@@ -1,10 +1,9 @@
 #include "runtime/canvas/StudentArrow.h"
 
 #include "runtime/canvas/Arrow.h"
-#include "runtime/canvas/ShownFigures.h"
+#include "runtime/core/NumberRules.h"
 #include "runtime/canvas/TextPlacement.h"
 #include "runtime/core/Geometry.h"
-#include "runtime/core/NumberRules.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -268,6 +268,14 @@ QString FigureText(const QString &figure, const NumberConvention &convention)
     return QChar(0x2066) + figure + QChar(0x2069);
 }
 
+QString ShownFigure(const QString &figure, const NumberConvention &convention)
+{
+    QString shown = figure;
+    if (convention.decimal != QStringLiteral("."))
+        shown.replace(QLatin1Char('.'), convention.decimal);
+    return FigureText(shown, convention);
+}
+
 NumberConvention NumberConventionOf(const QString &language)
 {
     const QLocale locale(language);

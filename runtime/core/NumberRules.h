@@ -49,6 +49,10 @@ QString ErrorText(double percent, const NumberConvention &convention);
 // its sign, separator, degree mark and any arrow stay where they are written.
 QString FigureText(const QString &figure, const NumberConvention &convention);
 
+// A figure written with a full stop (as files keep it, as the stage's own figures are made), as
+// the language shows it among its words: its decimal separator, kept whole left to right.
+QString ShownFigure(const QString &figure, const NumberConvention &convention);
+
 // An answer cut down (never rounded) to `decimals` places, as answers are shown: 4.998 with
 // one place is 4.9. A value that has no more places than that is kept as it is, so an answer
 // cut to tenths and then to hundredths stays the same (4.1 * 100 is 409.99999999999994).

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(DegreesText(-12.5, numbers), degrees);
 
         // An answer off the stage names its figure in the language's convention.
-        student.show({1000, 3000}, 1000.5, 0);
+        student.show({1000, 3000}, {1000.5, 0}, {3, 0});
         QVERIFY(student.clipped());
         const QString separator = numbers.decimal;
         QVERIFY2(student.label()->caption().contains(QStringLiteral("1000") + separator + "5"),
