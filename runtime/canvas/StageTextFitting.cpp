@@ -3,6 +3,7 @@
 #include "runtime/canvas/StageTextBox.h"
 #include "runtime/canvas/TextPlacement.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -26,6 +27,10 @@ bool labelFits(const QLabel &label, const QFont &font, QSize box)
     for (const QString &line : lines) {
         // A label on one line fits only where the whole line does.
         if (!label.wordWrap() && metrics.horizontalAdvance(line) > box.width())
+            return false;
+        // A line with no space to break at is drawn whole, its indent too, or shortened.
+        if (label.wordWrap() && !line.trimmed().contains(QLatin1Char(' ')) &&
+            metrics.horizontalAdvance(line) > box.width())
             return false;
         for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (metrics.horizontalAdvance(word) > box.width())
@@ -56,6 +61,10 @@ bool textFits(const QWidget &widget, const QFont &font, QSize size, const PixelG
         return labelFits(*label, font, size);
     if (const auto *box = qobject_cast<const QLineEdit *>(&widget))
         return boxFits(*box, font, size);
+    // A button's words, longer in some languages, are never cut at its edges.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return QFontMetrics(font).horizontalAdvance(
+                   QString(button->text()).remove(QLatin1Char('&'))) <= size.width() - 2;
     return true;
 }
 
@@ -108,10 +117,11 @@ QRect grownBox(const QRect &box, QSize extra, Qt::Alignment alignment)
 
 QRect Stage::roomToGrow(const Placed &placed, const QRect &box) const
 {
-    // Only a text of the layout, which wraps in its box; a text on one line is a movable one,
-    // sized to its words by the placement pass, or a figure, shown shortened with its tip.
+    // Only a text of the layout, which wraps in its box or is set in lines of its own; a text on
+    // one line is a movable one, sized to its words by the placement pass, or a figure, shown
+    // shortened with its tip.
     const auto *label = qobject_cast<const QLabel *>(placed.widget.data());
-    if (!label || !label->wordWrap())
+    if (!label || (!label->wordWrap() && !label->text().contains(QLatin1Char('\n'))))
         return box;
     if (const auto *stageLabel = qobject_cast<const StageLabel *>(label);
         stageLabel && !stageLabel->cells().empty())

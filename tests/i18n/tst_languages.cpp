@@ -228,6 +228,24 @@ std::set<QString> keptAsTheyAre(const QString &language)
     return kept;
 }
 
+// Whether `line` is kept as it is by the catalogue, as a whole or as a pattern filled in
+// ("Version %1" kept in German shows "Version 4.0.0").
+bool isKept(const std::set<QString> &kept, const QString &line)
+{
+    if (kept.contains(line))
+        return true;
+    return std::any_of(kept.begin(), kept.end(), [&line](const QString &pattern) {
+        if (!pattern.contains(QLatin1Char('%')))
+            return false;
+        QString expression = QRegularExpression::escape(pattern);
+        expression.replace(QRegularExpression(QStringLiteral("\\\\%\\d|%\\d")),
+                           QStringLiteral(".+"));
+        return QRegularExpression(QRegularExpression::anchoredPattern(expression))
+            .match(line)
+            .hasMatch();
+    });
+}
+
 // Texts that are the same in every language: figures and signs, a single letter (x, y), web
 // addresses, and names: the brand, its maker, the program's own name.
 bool speaksEveryLanguage(const QString &line)
@@ -484,7 +502,7 @@ private slots:
                     report(QStringLiteral("cut short"), seen, seen.text.simplified());
                 for (const QString &line : linesOf(seen.text)) {
                     if (englishLines.contains(line) && !speaksEveryLanguage(line) &&
-                        !kept.contains(line))
+                        !isKept(kept, line))
                         report(QStringLiteral("untranslated"), seen, line);
                 }
             }
