@@ -203,6 +203,11 @@ void Stage::applyFont(const Placed &placed)
     QFont font = stageFont(placed.font, grid_.pixelsPerTwip());
     // Texts of one group (a table's heads, a scale's numbers) keep one size and one baseline.
     font.setPixelSize(placed.group == 0 ? placed.fittedSize : groupPixelSize(placed.group));
+    // Arabic script is not slanted, and a slanted face seldom holds its letters: a text that
+    // reads right to left keeps the upright face of its family.
+    if (const auto *label = qobject_cast<const QLabel *>(placed.widget.data());
+        label && font.italic() && label->text().isRightToLeft())
+        font.setItalic(false);
     if (placed.widget->font() != font)
         placed.widget->setFont(font);
     if (auto *label = qobject_cast<StageLabel *>(placed.widget.data())) {

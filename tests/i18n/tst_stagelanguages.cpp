@@ -195,6 +195,23 @@ private slots:
     // In Arabic the stage keeps the layout's left to right: an arrow at 0° has its head to the
     // right of its tail, and a figure stays where the layout aligns it; words in Arabic start at
     // the right of their box.
+    void aRightToLeftTextIsNeverSlanted()
+    {
+        // The slanted faces of the common families hold no Arabic letters: slanted, the text
+        // would show as empty boxes.
+        Stage stage(designSize, colours::peach);
+        const FontSpec italic{QStringLiteral("Times New Roman"), 22.5, true, true};
+        StageLabel *arabic = stage.addLabel(
+            QStringLiteral("Arabic"), {1000, 1000, 4000, 600},
+            QStringLiteral("\u0627\u0644\u0625\u0635\u062f\u0627\u0631 4.0"), italic);
+        StageLabel *latin = stage.addLabel(QStringLiteral("Latin"), {1000, 2000, 4000, 600},
+                                           QStringLiteral("Version 4.0"), italic);
+        stage.resize(referenceSize);
+        stage.show();
+        QVERIFY(!arabic->font().italic());
+        QVERIFY(latin->font().italic());
+    }
+
     void rightToLeftTextsReadSoWithinAStageThatDoesNotMirror()
     {
         TestServices services;
