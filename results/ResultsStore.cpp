@@ -1,5 +1,7 @@
 #include "results/ResultsStore.h"
 
+#include "runtime/core/ShownPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -117,7 +119,7 @@ bool ResultsStore::fail(const QString &reason)
     problem_ = tr("Your results cannot be kept in the file\n%1\n\n%2\n\nThe self "
                   "tests go on as before. Their checks are written to the file later "
                   "if it can be written again before the program ends.")
-                   .arg(QDir::toNativeSeparators(path_), reason);
+                   .arg(ShownPath(path_), reason);
     return false;
 }
 
@@ -267,7 +269,7 @@ bool ResultsStore::keepAside()
     keptAside_ = aside;
     problem_ = tr("The results file\n%1\nwas damaged. It has been kept as\n%2\nand a "
                   "new results file has been started.")
-                   .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside));
+                   .arg(ShownPath(path_), ShownPath(aside));
     state_ = State::Closed;
     return false;
 }

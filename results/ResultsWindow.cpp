@@ -7,6 +7,7 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsTrend.h"
+#include "runtime/core/ShownPath.h"
 #include "runtime/program/Messages.h"
 
 #include <QAbstractTableModel>
@@ -347,7 +348,7 @@ void ResultsWindow::refresh()
             summary_->setItem(static_cast<int>(row), column, item);
         }
     }
-    const QString file = QDir::toNativeSeparators(store.path());
+    const QString file = ShownPath(store.path());
     const bool open = store.open();
     location_->setText(!open              ? tr("Your results cannot be kept in %1 now.").arg(file)
                        : store.readOnly() ? tr("Your results are read from %1, which may only be "
@@ -416,9 +417,8 @@ void ResultsWindow::exportResults()
         book_.store().path(), path,
         [tests](const QString &window) { return captionOf(tests, window); }, this);
     exportJob_ = job;
-    auto *progress =
-        new QProgressDialog(tr("Exporting your results to\n%1").arg(QDir::toNativeSeparators(path)),
-                            tr("Cancel"), 0, 0, this);
+    auto *progress = new QProgressDialog(tr("Exporting your results to\n%1").arg(ShownPath(path)),
+                                         tr("Cancel"), 0, 0, this);
     progress->setObjectName(QStringLiteral("exportProgress"));
     progress->setWindowTitle(tr("Export Results"));
     progress->setAutoClose(false);
@@ -447,7 +447,7 @@ void ResultsWindow::exportEnded(const QString &path, const QString &failure, boo
                                 qint64 rows)
 {
     enableButtons();
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownPath = ShownPath(path);
     if (!failure.isEmpty()) {
         showMessage(this,
                     tr("Your results could not be written to\n%1\n\n%2").arg(shownPath, failure));
@@ -455,14 +455,14 @@ void ResultsWindow::exportEnded(const QString &path, const QString &failure, boo
         showMessage(this, tr("The export was stopped: nothing was written to\n%1").arg(shownPath));
     } else {
         const QFileInfo file(path);
-        const QString folder = QDir::toNativeSeparators(file.absolutePath());
-        showMessage(this, rows == 1
-                              ? tr("Your results were exported to %1: 1 row, one for each check, "
-                                   "below a row of headings.\n\nIn the folder %2")
-                                    .arg(file.fileName(), folder)
-                              : tr("Your results were exported to %1: %2 rows, one for each check, "
-                                   "below a row of headings.\n\nIn the folder %3")
-                                    .arg(file.fileName(), QString::number(rows), folder));
+        const QString folder = ShownPath(file.absolutePath());
+        showMessage(
+            this, rows == 1 ? tr("Your results were exported to %1: 1 row, one for each check, "
+                                 "below a row of headings.\n\nIn the folder %2")
+                                  .arg(ShownPath(file.fileName()), folder)
+                            : tr("Your results were exported to %1: %2 rows, one for each check, "
+                                 "below a row of headings.\n\nIn the folder %3")
+                                  .arg(ShownPath(file.fileName()), QString::number(rows), folder));
     }
 }
 
@@ -471,7 +471,7 @@ void ResultsWindow::clearResults()
     const qint64 records = book_.store().count();
     if (records == 0)
         return;
-    const QString file = QDir::toNativeSeparators(book_.store().path());
+    const QString file = ShownPath(book_.store().path());
     const QString question =
         records == 1 ? tr("Clear your results? All 1 recorded check will be removed from\n%1\n\n"
                           "This cannot be undone.")

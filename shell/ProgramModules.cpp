@@ -1,5 +1,6 @@
 #include "shell/ProgramModules.h"
 
+#include "runtime/core/ShownPath.h"
 #include "runtime/program/Messages.h"
 #include "runtime/program/SoundModule.h"
 
@@ -98,10 +99,10 @@ QString UnsafePlace(const QFileInfo &info)
 {
     if (info.ownerId() != 0 && info.ownerId() != ::geteuid())
         return QCoreApplication::translate("ProgramModules", "%1 belongs to another user")
-            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+            .arg(ShownPath(info.absoluteFilePath()));
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
         return QCoreApplication::translate("ProgramModules", "others may change %1")
-            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+            .arg(ShownPath(info.absoluteFilePath()));
     return {};
 }
 
@@ -132,14 +133,14 @@ QObject *ProgramModule::root()
         if (!unsafe.isEmpty()) {
             error_ =
                 QCoreApplication::translate("ProgramModules", "the module %1 was not loaded (%2).")
-                    .arg(QDir::toNativeSeparators(path_), unsafe);
+                    .arg(ShownPath(path_), unsafe);
             return nullptr;
         }
         root_ = loader_.instance();
         if (!root_) {
             error_ = QCoreApplication::translate("ProgramModules",
                                                  "the module %1 could not be loaded (%2).")
-                         .arg(QDir::toNativeSeparators(path_), loader_.errorString());
+                         .arg(ShownPath(path_), loader_.errorString());
         }
     }
     return root_;
@@ -149,7 +150,7 @@ void ProgramModule::refuseAsForeign()
 {
     error_ =
         QCoreApplication::translate("ProgramModules", "the file %1 is not Quorvane's %2 module.")
-            .arg(QDir::toNativeSeparators(path_),
+            .arg(ShownPath(path_),
                  QCoreApplication::translate("ProgramModules", kind_.toUtf8().constData()));
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/core/DataFileError.h"
 
+#include "runtime/core/ShownPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,8 @@ QString Joined(const QString &name, const QString &folder, const QString &cause)
 {
     if (folder.isEmpty())
         return name + QStringLiteral(": ") + cause;
-    return QCoreApplication::translate("DataFileError", "%1 in %2: %3").arg(name, folder, cause);
+    return QCoreApplication::translate("DataFileError", "%1 in %2: %3")
+        .arg(name, ShownPath(folder), cause);
 }
 
 } // namespace

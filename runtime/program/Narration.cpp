@@ -2,6 +2,7 @@
 
 #include "runtime/core/Captions.h"
 #include "runtime/core/DataFileError.h"
+#include "runtime/core/ShownPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,7 +111,7 @@ void Narrator::noteSilence(const QString &path)
     const QFileInfo file(path);
     if (why.isEmpty() && !file.isFile()) {
         why = QCoreApplication::translate("Narrator", "the clip %1 is missing from %2.")
-                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+                  .arg(ShownPath(file.fileName()), ShownPath(file.absolutePath()));
     }
     if (why.isEmpty())
         return;

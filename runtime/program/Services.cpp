@@ -1,6 +1,7 @@
 #include "runtime/program/Services.h"
 
 #include "runtime/core/DataFileError.h"
+#include "runtime/core/ShownPath.h"
 #include "runtime/program/LanguageChoice.h"
 
 #include <QApplication>
@@ -64,8 +65,7 @@ QString FolderFault(const QString &folder)
     while (!QFileInfo::exists(there) && QFileInfo(there).path() != there)
         there = QFileInfo(there).path();
     if (QFileInfo::exists(there) && !QFileInfo(there).isDir())
-        return QCoreApplication::translate("Services", "%1 is not a folder")
-            .arg(QDir::toNativeSeparators(there));
+        return QCoreApplication::translate("Services", "%1 is not a folder").arg(ShownPath(there));
     std::error_code fault;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), fault);
     if (fault)
@@ -95,7 +95,7 @@ QString RecordedProblemsPath(const Services &services)
         throw DataFileError(
             datafile::FileName(path),
             QCoreApplication::translate("Services", "the file cannot be kept in %1 (%2).")
-                .arg(QDir::toNativeSeparators(folder), fault));
+                .arg(ShownPath(folder), fault));
     return path;
 }
 
@@ -113,7 +113,7 @@ QString WritableFilePath(const Services &services, const QString &name)
     const auto refuse = [&](const QString &reason) {
         throw DataFileError(name, QCoreApplication::translate(
                                       "Services", "your own copy cannot be made in %1 (%2).")
-                                      .arg(QDir::toNativeSeparators(folder), reason));
+                                      .arg(ShownPath(folder), reason));
     };
     if (const QString fault = FolderFault(folder); !fault.isEmpty())
         refuse(fault);

@@ -291,6 +291,14 @@ private slots:
         QVERIFY2(chart->accessibleDescription().contains(percent),
                  qPrintable(chart->accessibleDescription()));
 
+        // A file's name keeps its slashes where they are written among right-to-left words.
+        const auto named = [&language](const QString &path) {
+            return language == QStringLiteral("ar") ? u'\u2066' + path + u'\u2069' : path;
+        };
+        QVERIFY(results.window->findChild<QLabel *>("location")
+                    ->text()
+                    .contains(named(QDir::toNativeSeparators(results.folder.path()))));
+
         // The confirmation names the file and its rows in the same words.
         const QString csv = results.folder.path(QStringLiteral("out.csv"));
         results.window->setExportChooser([csv] { return csv; });
@@ -299,8 +307,8 @@ private slots:
         QCOMPARE(messages.texts(),
                  QStringList(shown(window, "Your results were exported to %1: 1 row, one for each "
                                            "check, below a row of headings.\n\nIn the folder %2")
-                                 .arg(QStringLiteral("out.csv"),
-                                      QDir::toNativeSeparators(results.folder.dir.path()))));
+                                 .arg(named(QStringLiteral("out.csv")),
+                                      named(QDir::toNativeSeparators(results.folder.dir.path())))));
     }
 
     void aCheckWhileItIsOpenShowsAtOnce()
