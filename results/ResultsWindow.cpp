@@ -366,6 +366,7 @@ void ResultsWindow::enableButtons()
 {
     export_->setEnabled(anyRecords_ && !exporting());
     clear_->setEnabled(anyRecords_ && !exporting() && !book_.store().readOnly());
+    keepFocusIn(summary_);
 }
 
 void ResultsWindow::showChosenTest()
@@ -403,6 +404,7 @@ void ResultsWindow::showChosenTest()
     noAttempts_->setVisible(none);
     chart_->setVisible(!none);
     attempts_->setVisible(!none);
+    keepFocusIn(summary_);
 }
 
 void ResultsWindow::exportResults()

@@ -30,4 +30,13 @@ void ChildWindow::addExitMenu()
         &QAction::triggered, this, &ChildWindow::exitRequested);
 }
 
+void ChildWindow::keepFocusIn(QWidget *fallback)
+{
+    const QWidget *focus = window()->focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return;
+    if (!focus->isVisibleTo(window()) || !focus->isEnabled())
+        fallback->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace quorvane

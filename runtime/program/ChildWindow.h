@@ -30,6 +30,11 @@ protected:
     QAction *addMenuAction(const QString &name, const QString &text);
     // "Exit", which asks to leave the window. It is the last item of a window's menu.
     void addExitMenu();
+    // Gives `fallback` the keyboard focus where the control that holds it, or is to get it back
+    // when the program is active again, has just gone grey or out of sight. Left there, the
+    // focus would pass on to another window of the workspace, which would then come to the front
+    // over this one.
+    void keepFocusIn(QWidget *fallback);
 
 private:
     QList<QAction *> menuActions_;

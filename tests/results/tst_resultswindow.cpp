@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -364,8 +366,29 @@ private slots:
         QVERIFY2(asked.contains(QStringLiteral("All 2 recorded checks")), qPrintable(asked));
         QCOMPARE(results.book.store().count(), qint64(2));
         answer = true;
-        results.window->findChild<QPushButton *>("cmdClear")->click();
+        // Pressed as a student presses it, the button holds the focus when it goes grey: the
+        // window stays in front, not buried behind the welcome screen the focus would pass to.
+        auto *clear = results.window->findChild<QPushButton *>("cmdClear");
+        QApplication::setActiveWindow(results.program.main.get());
+        clear->setFocus();
+        QTRY_VERIFY(clear->hasFocus());
+        results.window->setClearConfirmer([&](const QString &question) {
+            QMessageBox box(QMessageBox::Question, QString(), question,
+                            QMessageBox::Yes | QMessageBox::No, results.window);
+            QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Yes)->click(); });
+            return box.exec() == QMessageBox::Yes;
+        });
+        clear->click();
         QCOMPARE(results.book.store().count(), qint64(0));
+        QVERIFY(!clear->isEnabled());
+        QCOMPARE(results.program.activeWindow(), QStringLiteral("frmResults"));
+        QCOMPARE(results.program.area()->subWindowList(QMdiArea::StackingOrder).last(),
+                 results.program.main->subWindow(QStringLiteral("frmResults")));
+        // The focus the program gives back when it is active again stays in this window, on a
+        // control the student can see and use.
+        QWidget *focus = results.program.main->focusWidget();
+        QVERIFY(results.window->isAncestorOf(focus));
+        QVERIFY(focus->isVisible() && focus->isEnabled());
         QCOMPARE(results.summaryCell(0, 1), QStringLiteral("0"));
         QCOMPARE(results.attempts()->rowCount(), 0);
     }
