@@ -28,8 +28,10 @@ LabTable::LabTable(Stage &stage, const TwipRect &place)
     for (std::size_t column = 0; column < columnShares.size(); ++column) {
         QList<QWidget *> together;
         const auto [start, share] = columnShares[column];
-        const Qt::Alignment alignment =
-            (column == Name ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        // The table does not mirror, so a column keeps its side in every language: right-to-left
+        // words are not moved over to meet the next column's figures.
+        const Qt::Alignment alignment = (column == Name ? Qt::AlignLeft : Qt::AlignRight) |
+                                        Qt::AlignVCenter | Qt::AlignAbsolute;
         const auto at = [&](std::size_t line) {
             return TwipRect{place.left + margin + start * inner,
                             place.top + margin + double(line) * pitch, share * inner, pitch};

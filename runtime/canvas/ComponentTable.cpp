@@ -1,7 +1,7 @@
 #include "runtime/canvas/ComponentTable.h"
 
-#include "runtime/core/NumberRules.h"
 #include "runtime/core/Geometry.h"
+#include "runtime/core/NumberRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,7 +36,8 @@ ComponentTable::ComponentTable(Stage &stage, const QString &name, const TwipRect
             name + QString::fromLatin1(suffixes[index]),
             {place.left + margin + left, place.top + margin, width, place.height - 2 * margin},
             QString(), {}, colours::white,
-            index == 0 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+            // Each column keeps its side in every language, as the table does not mirror.
+            (index == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop | Qt::AlignAbsolute);
         together.append(columns_[index]);
     }
     // The rows must stay level across the columns.

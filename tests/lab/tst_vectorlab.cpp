@@ -11,6 +11,7 @@
 #include "runtime/program/WindowLook.h"
 #include "shell/DirectionsScreen.h"
 #include "support/LabDriver.h"
+#include "support/StageLook.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -1132,6 +1133,16 @@ private slots:
                  QCoreApplication::translate("quorvane::LabValueBoxes", "Type x and y"));
         QCOMPARE(lab.window->table().head(LabTable::Magnitude)->caption(),
                  QCoreApplication::translate("LabTable", "Magnitude"));
+        // Each head keeps to its column's side in every language, so that neighbouring heads
+        // read as separate words.
+        const QImage shot = lab.window->stage().grab().toImage();
+        const auto ink = [&](LabTable::Column column) {
+            return inkColumns(shot, lab.window->table().head(column)->geometry());
+        };
+        const int spaceWidth =
+            lab.window->table().head(LabTable::Name)->fontMetrics().horizontalAdvance(u' ');
+        QVERIFY(ink(LabTable::Magnitude).first - ink(LabTable::Name).last > 2 * spaceWidth);
+        QVERIFY(ink(LabTable::Direction).first - ink(LabTable::Magnitude).last > 2 * spaceWidth);
         const QString green = QCoreApplication::translate("LabFigure", "Green");
         QVERIFY(translated("LabFigure", "Green"));
         QCOMPARE(lab.window->table().cell(0, LabTable::Name)->caption(), green);
