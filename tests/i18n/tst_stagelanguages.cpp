@@ -55,6 +55,19 @@ InkSpan columnsOf(const QImage &image, const QRect &area, const QColor &colour)
     return span;
 }
 
+// The first column where `before` and `after` differ within `area`: where a glyph swapped for
+// another of the same direction class stands, the text around it keeping its place.
+int firstChangedColumn(const QImage &before, const QImage &after, const QRect &area)
+{
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                return x;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 // What the stage itself writes, in the student's language: its words from the catalogue, its
@@ -210,6 +223,103 @@ private slots:
         stage.show();
         QVERIFY(!arabic->font().italic());
         QVERIFY(latin->font().italic());
+    }
+
+    // Among right-to-left words a figure still reads left to right: its sign before its digits,
+    // its degree mark after them, wherever the stage writes it: a plain label, an answer box, a
+    // wrapped feedback line.
+    void aFiguresSignsStayWithItInArabic_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mark");    // the sign or mark to find
+        QTest::addColumn<QString>("swapped"); // one of its direction class, drawn differently
+        QTest::addColumn<bool>("before");     // whether the mark stands left of the first digit
+        const NumberConvention arabic = NumberConventionOf(QStringLiteral("ar"));
+        const QString words = QStringLiteral("اتجاهك يبعد ");
+        const QString minus = QStringLiteral("\u2212");
+        QTest::newRow("arc, minus")
+            << "label" << DegreesText(-18.11, arabic) << minus << "+" << true;
+        QTest::newRow("arc, degrees") << "label" << DegreesText(18.11, arabic) << "°"
+                                      << "%" << false;
+        QTest::newRow("box, minus")
+            << "box" << FigureText(NumberText(-138.4, arabic), arabic) << "-"
+            << "+" << true;
+        QTest::newRow("words, degrees")
+            << "wrapped"
+            << words + FigureText(FigureText(QStringLiteral("113٫61"), arabic) + "°", arabic) +
+                   QStringLiteral(" مع اتجاه عقارب الساعة")
+            << "°"
+            << "%" << false;
+        QTest::newRow("words, minus")
+            << "wrapped"
+            << words + FigureText(QStringLiteral("-58٫6"), arabic) + QStringLiteral(" %") << "-"
+            << "+" << true;
+    }
+    void aFiguresSignsStayWithItInArabic()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(QString, mark);
+        QFETCH(QString, swapped);
+        QFETCH(bool, before);
+        TestServices services;
+        QVERIFY(services.language.choose(QStringLiteral("ar")));
+        QWidget window;
+        auto *stage = new Stage(designSize, colours::peach, &window);
+        const TwipRect box{1000, 1000, 4500, 900};
+        // Written from the left edge, so a mark drawn wider or narrower moves only what stands
+        // to its right: the first column that changes is the mark's own.
+        const Qt::Alignment fromLeft = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+        std::function<void(const QString &)> write;
+        if (where == QStringLiteral("box")) {
+            QLineEdit *edit = stage->addTextBox(QStringLiteral("Box"), {1000, 1000, 3000, 375},
+                                                QStringLiteral("Box"));
+            edit->setAlignment(fromLeft);
+            // Locked, as after a check: no cursor blinks among the figures.
+            edit->setEnabled(false);
+            write = [edit](const QString &shown) { edit->setText(shown); };
+        } else {
+            StageLabel *label =
+                stage->addLabel(QStringLiteral("Label"), box, QString(), {}, QColor(), fromLeft);
+            label->setWordWrap(where == QStringLiteral("wrapped"));
+            write = [label](const QString &shown) { label->setCaption(shown); };
+        }
+        window.resize(referenceSize);
+        stage->resize(referenceSize);
+        window.show();
+        const auto shot = [&](const QString &shown) {
+            write(shown);
+            QCoreApplication::processEvents();
+            return stage->grab().toImage();
+        };
+        const QRect area = stage->grid().widgetRect(box);
+        const qsizetype at = text.indexOf(mark);
+        QVERIFY(at >= 0);
+        const QImage plain = shot(text);
+        const int markColumn =
+            firstChangedColumn(plain, shot(QString(text).replace(at, 1, swapped)), area);
+        qsizetype digit = at + 1;
+        while (digit < text.size() && !text[digit].isDigit())
+            ++digit;
+        if (!before) {
+            digit = at - 1;
+            while (digit >= 0 && !text[digit].isDigit())
+                --digit;
+            // The first digit of the figure the mark ends.
+            while (digit > 0 && (text[digit - 1].isDigit() || text[digit - 1] == u'٫'))
+                --digit;
+        }
+        QVERIFY(digit >= 0 && digit < text.size() && text[digit].isDigit());
+        QString otherDigit = text;
+        otherDigit[digit] = text[digit] == u'7' ? u'2' : u'7';
+        const int digitColumn = firstChangedColumn(plain, shot(otherDigit), area);
+        QVERIFY(markColumn >= 0 && digitColumn >= 0);
+        QVERIFY2(before ? markColumn < digitColumn : markColumn > digitColumn,
+                 qPrintable(QStringLiteral("%1 at %2, first digit at %3")
+                                .arg(mark)
+                                .arg(markColumn)
+                                .arg(digitColumn)));
     }
 
     void rightToLeftTextsReadSoWithinAStageThatDoesNotMirror()
