@@ -176,7 +176,7 @@ VectorLab::VectorLab(Services &services, QWidget *parent)
                   {QCoreApplication::translate("LabFigure", "Green"),
                    QCoreApplication::translate("LabFigure", "Blue"),
                    QCoreApplication::translate("LabFigure", "Yellow"), red_},
-                  services.showComponents),
+                  services.showComponents, numbers_),
       resultantArc_(stage(), QStringLiteral("ResultantArc"))
 {
     // Lowest of all: the controls, the components table and every face above it.

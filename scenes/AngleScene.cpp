@@ -52,7 +52,7 @@ AngleScene::AngleScene(StageWindow &window, Services &services, const VectorTabl
       blueArc_(window.stage(), QStringLiteral("BlueArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
       components_(window.stage(), componentsPlace, {words_.blue, words_.green, words_.red},
-                  services.showComponents)
+                  services.showComponents, convention_)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     // The parallelogram windows frame their table in dark grey.

@@ -76,7 +76,8 @@ MultipleVectorsScene::MultipleVectorsScene(StageWindow &window, Services &servic
       yellowArc_(window.stage(), QStringLiteral("YellowArc")),
       resultantArc_(window.stage(), QStringLiteral("ResultantArc")),
       components_(window.stage(), components,
-                  {words_.blue, words_.green, words_.yellow, words_.red}, services.showComponents)
+                  {words_.blue, words_.green, words_.yellow, words_.red}, services.showComponents,
+                  convention_)
 {
     addValueScale(window.stage(), ScaleRange::ZeroToTwenty);
     alongA_ = window.addLine3(5, guide(colours::black));

@@ -6,10 +6,12 @@
 namespace quorvane {
 
 ComponentsView::ComponentsView(Stage &stage, const ComponentsLayout &layout,
-                               const QStringList &names, bool &remembered)
+                               const QStringList &names, bool &remembered,
+                               const NumberConvention &numbers)
     : guides_(stage, QStringLiteral("ComponentLine"), int(names.size())),
       table_(stage, QStringLiteral("Components"), layout.table, names)
 {
+    table_.setNumbers(numbers);
     const QString caption = QCoreApplication::translate("ComponentsView", "Show components");
     checkBox_ = new QCheckBox(caption);
     checkBox_->setObjectName(QStringLiteral("chkComponents"));

@@ -22,9 +22,10 @@ struct ComponentsLayout
 class ComponentsView
 {
 public:
-    // `names` are the table's rows: the vectors' colours, then the resultant's.
+    // `names` are the table's rows: the vectors' colours, then the resultant's; `numbers` the
+    // convention its figures are shown in.
     ComponentsView(Stage &stage, const ComponentsLayout &layout, const QStringList &names,
-                   bool &remembered);
+                   bool &remembered, const NumberConvention &numbers);
 
     // The solution is drawn: `vectors` as placed (tails and colours), then the resultant. Where
     // no resultant is drawn (`sum` is `Sum::Hidden`) the table leaves its row out too.
@@ -40,8 +41,6 @@ public:
     // Back to no solution (a new problem): nothing drawn whatever the box says.
     void clear();
 
-    // The convention the table's figures are shown in; English until set.
-    void setNumbers(const NumberConvention &convention) { table_.setNumbers(convention); }
     QCheckBox *checkBox() const { return checkBox_; }
     const ComponentGuides &guides() const { return guides_; }
     const ComponentTable &table() const { return table_; }

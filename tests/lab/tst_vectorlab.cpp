@@ -1153,6 +1153,11 @@ private slots:
         lab.click("cmdAdd");
         lab.window->handle(1)->setFocus();
         QCOMPARE(lab.window->valueBoxes().firstBox()->text(), firstBox);
+        lab.control<QCheckBox>("chkComponents")->click();
+        const QString blueX = lab.control<StageLabel>("ComponentsX")->caption().split(u'\n').at(2);
+        const NumberConvention numbers = NumberConventionOf(language);
+        QCOMPARE(blueX.trimmed(),
+                 FigureText(QStringLiteral("1") + numbers.decimal + "00", numbers));
         QCOMPARE(lab.window->arc(1).shape().text,
                  FigureText(QStringLiteral("60°"), NumberConventionOf(language)));
 

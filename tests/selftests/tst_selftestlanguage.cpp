@@ -5,6 +5,7 @@
 #include "support/ResultsFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -233,6 +234,36 @@ private slots:
             anyDecimal = anyDecimal || english.contains(QLatin1Char('.'));
         }
         QVERIFY(anyDecimal);
+    }
+
+    // The components a student asks for after a check are written with the language's separator,
+    // like every other figure of the window.
+    void theComponentsFollowTheConvention_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char *language : {"de", "ar"}) {
+            for (const char *window : {"frmVector1T", "frmVector2AT", "frmVector2BT"})
+                QTest::addRow("%s %s", language, window) << language << window;
+        }
+    }
+    void theComponentsFollowTheConvention()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        SelfTestIn test(language, window);
+        test.check(QStringLiteral("3"), QStringLiteral("20"));
+        test.window->findChild<QCheckBox *>(QStringLiteral("chkComponents"))->click();
+        const QString decimal = NumberConventionOf(language).decimal;
+        for (const char *column : {"ComponentsX", "ComponentsY"}) {
+            const QString figures =
+                test.window->findChild<StageLabel *>(QString::fromLatin1(column))->caption();
+            QVERIFY2(figures.contains(QRegularExpression(
+                         QStringLiteral("\\d%1\\d").arg(QRegularExpression::escape(decimal)))),
+                     qPrintable(figures));
+            QVERIFY2(!figures.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                     qPrintable(figures));
+        }
     }
 
     // Every word of a self test that a student reads comes from the catalogue of the chosen
