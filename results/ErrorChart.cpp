@@ -80,12 +80,6 @@ QString bothErrors(const std::optional<double> &magnitude, const std::optional<d
 ErrorChart::ErrorChart(const QLocale &locale, QWidget *parent)
     : QChartView(new QChart, parent), numbers_(NumberConventionOf(locale.name()))
 {
-    // The axes' figures with the language's separator; a full stop language keeps the chart's
-    // own.
-    if (numbers_.decimal != QStringLiteral(".")) {
-        chart()->setLocale(locale);
-        chart()->setLocalizeNumbers(true);
-    }
     chart()->legend()->setAlignment(Qt::AlignBottom);
     // A dot's shape and a line's dashes in the legend too, not only their colour.
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -150,6 +144,12 @@ void ErrorChart::plot(const QString &caption, const std::vector<AttemptErrors> &
     errorAxis->setTitleText(tr("|% error|"));
     errorAxis->setRange(0, std::max(10.0, highest * 1.1));
     errorAxis->applyNiceNumbers();
+    // The range reaches at least 10, so its nice ticks fall on whole numbers, written without a
+    // separator in a language that does not write decimals with a full stop. The chart's own
+    // localised figures are not used: they leave the attempts unnumbered, and in Arabic they take
+    // digits the rest of the program does not.
+    if (numbers_.decimal != QStringLiteral("."))
+        errorAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(attempts, Qt::AlignBottom);
     chart->addAxis(errorAxis, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {

@@ -166,7 +166,9 @@ public:
         case 5:
             return ShownStoredError(record.directionError, numbers_);
         case mistakeColumn:
-            return record.mistake;
+            // Kept in English, as the check was told when it was graded; among right-to-left
+            // words it still reads left to right, its full stop at its end.
+            return FigureText(record.mistake, numbers_);
         case 7:
             return record.login;
         default:

@@ -1,8 +1,10 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsWindow.h"
+#include "runtime/core/NumberRules.h"
 #include "shell/MainMenu.h"
 #include "support/ProgramDriver.h"
 #include "support/ResultsFixture.h"
+#include "support/StageLook.h"
 
 #include <QAbstractItemModel>
 #include <QChartView>
@@ -122,21 +124,6 @@ QXYSeries *seriesNamed(QChartView *chart, const QString &name)
     return nullptr;
 }
 
-// Contrast of two colours as the accessibility guidelines define it.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) {
-            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-               0.0722 * channel(colour.blueF());
-    };
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
 } // namespace
 
 class ResultsWindowTest : public QObject
@@ -254,6 +241,7 @@ private slots:
         record.typedDirection = QStringLiteral("35");
         record.answerMagnitude = QStringLiteral("6.08");
         record.answerDirection = QStringLiteral("34.71");
+        record.mistake = QStringLiteral("Your magnitude is 1.5 % short of Red's.");
         MessageCatcher messages;
         ResultsProgram results({record}, {}, language);
         const bool english = language == QStringLiteral("en");
@@ -285,11 +273,21 @@ private slots:
         QCOMPARE(attempts->index(0, 5).data().toString(), directionError);
         QCOMPARE(attempts->index(0, 3).data().toString(), answer);
         QCOMPARE(attempts->index(0, 2).data().toString(), typed);
+        // The likely mistake is shown as it was kept, in English, reading left to right.
+        const QString mistake = attempts->index(0, 6).data().toString();
+        QCOMPARE(mistake, FigureText(record.mistake, NumberConventionOf(language)));
+        QCOMPARE(mistake.startsWith(u'\u2066'), language == QStringLiteral("ar"));
 
         auto *chart = results.window->findChild<QChartView *>("chart");
         QVERIFY(chart->chart()->title().contains(caption));
         QVERIFY(seriesNamed(chart, shown("ErrorChart", "Magnitude, median of the last five")));
-        QCOMPARE(chart->chart()->localizeNumbers(), !english);
+        // Both axes are numbered: under the plot, each attempt; beside it, the errors.
+        chart->resize(640, 360);
+        const QImage picture = chart->grab().toImage();
+        const QRect plot = chart->chart()->plotArea().toRect();
+        const int line = chart->fontMetrics().height();
+        QVERIFY(inkColumns(picture, {plot.left(), plot.bottom() + 3, plot.width(), line}).found());
+        QVERIFY(inkColumns(picture, {0, plot.top(), plot.left() - 3, plot.height()}).found());
         QVERIFY2(chart->accessibleDescription().contains(percent),
                  qPrintable(chart->accessibleDescription()));
 
