@@ -7,6 +7,7 @@
 #include "results/ResultsBook.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsTrend.h"
+#include "runtime/core/Diagnosis.h"
 #include "runtime/core/ShownPath.h"
 #include "runtime/program/Messages.h"
 
@@ -165,10 +166,13 @@ public:
             return ShownStoredError(record.magnitudeError, numbers_);
         case 5:
             return ShownStoredError(record.directionError, numbers_);
-        case mistakeColumn:
-            // Kept in English, as the check was told when it was graded; among right-to-left
-            // words it still reads left to right, its full stop at its end.
-            return FigureText(record.mistake, numbers_);
+        case mistakeColumn: {
+            // Kept in English, as the check was told when it was graded, and worded again in
+            // the student's language. A line the program cannot word again stays English, read
+            // left to right among right-to-left words, its full stop at its end.
+            const QString shown = ShownKeptFeedback(record.mistake, numbers_);
+            return shown == record.mistake ? FigureText(shown, numbers_) : shown;
+        }
         case 7:
             return record.login;
         default:

@@ -3,12 +3,14 @@
 #include "runtime/core/NumberRules.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -211,7 +213,30 @@ QString feedbackLine(const CheckFacts &facts, const Wording &wording)
     }
 }
 
-// Radians are compared as plain numbers: 6.28 is no turn of 0.
+// A kept off-line as a pattern over its part of a kept line, each of its figures captured: a
+// figure holds no space, but for the sign of one beyond the limit ("> 1000").
+QString offPattern(Off off)
+{
+    QString pattern = QRegularExpression::escape(offLine(off, Wording{}));
+    for (const char *marker : {"%1", "%2"}) {
+        pattern.replace(QRegularExpression::escape(QString::fromLatin1(marker)),
+                        QStringLiteral("((?:[<>] )?\\S+?)"));
+    }
+    return pattern;
+}
+
+// The kept lines made from figures, each as the off-lines it joins: the magnitude's first.
+const std::array<std::vector<Off>, 11> offSentences = {{{Off::Short},
+                                                        {Off::Over},
+                                                        {Off::CounterClockwise},
+                                                        {Off::Clockwise},
+                                                        {Off::WholeTurns},
+                                                        {Off::Short, Off::CounterClockwise},
+                                                        {Off::Short, Off::Clockwise},
+                                                        {Off::Short, Off::WholeTurns},
+                                                        {Off::Over, Off::CounterClockwise},
+                                                        {Off::Over, Off::Clockwise},
+                                                        {Off::Over, Off::WholeTurns}}};
 
 } // namespace
 
@@ -260,6 +285,51 @@ QString FeedbackText(const CheckFacts &facts)
 QString ShownFeedback(const CheckFacts &facts, const NumberConvention &numbers)
 {
     return feedbackLine(facts, {true, numbers});
+}
+
+QString ShownKeptFeedback(const QString &kept, const NumberConvention &numbers)
+{
+    const Wording shown{true, numbers};
+    for (const auto &[mistake, text] : feedback) {
+        for (int count = 1; count <= int(vectorColours.size()); ++count) {
+            if (kept == mistakeLine(mistake, count, Wording{}))
+                return mistakeLine(mistake, count, shown);
+        }
+    }
+    // The kept words are English whatever the catalogue, so their patterns are made once.
+    static const std::vector<QRegularExpression> keptLines = [] {
+        std::vector<QRegularExpression> lines;
+        for (const std::vector<Off> &sentences : offSentences) {
+            QStringList patterns;
+            for (const Off off : sentences)
+                patterns.append(offPattern(off));
+            lines.emplace_back(QStringLiteral("^%1$").arg(patterns.join(QLatin1Char(' '))));
+        }
+        return lines;
+    }();
+    for (std::size_t at = 0; at < offSentences.size(); ++at) {
+        const std::vector<Off> &sentences = offSentences[at];
+        const QRegularExpressionMatch match = keptLines[at].match(kept);
+        if (!match.hasMatch())
+            continue;
+        QStringList lines;
+        int next = 1;
+        bool same = true;
+        for (const Off off : sentences) {
+            const QString first = match.captured(next++);
+            if (off != Off::WholeTurns) {
+                lines.append(offLine(off, shown).arg(shown.figure(first)));
+                continue;
+            }
+            // The right direction stands twice in this line, the same both times.
+            const QString right = match.captured(next++);
+            same = same && match.captured(next++) == right;
+            lines.append(offLine(off, shown).arg(shown.figure(first), shown.figure(right)));
+        }
+        if (same)
+            return lines.join(QLatin1Char(' '));
+    }
+    return kept;
 }
 
 } // namespace quorvane

@@ -68,5 +68,9 @@ QString FeedbackText(const CheckFacts &facts);
 // FeedbackText(facts) as the student is shown it: in the student's language, its figures with
 // the separator of `numbers` and kept whole among right-to-left words.
 QString ShownFeedback(const CheckFacts &facts, const NumberConvention &numbers);
+// A line the results keep, worded for the student as ShownFeedback words the facts it was made
+// from: each of its sentences is one of the lines above, whose figures it carries. A line that is
+// none of them (kept by an older program, or empty) is given back as it is.
+QString ShownKeptFeedback(const QString &kept, const NumberConvention &numbers);
 
 } // namespace quorvane

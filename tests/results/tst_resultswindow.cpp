@@ -273,10 +273,11 @@ private slots:
         QCOMPARE(attempts->index(0, 5).data().toString(), directionError);
         QCOMPARE(attempts->index(0, 3).data().toString(), answer);
         QCOMPARE(attempts->index(0, 2).data().toString(), typed);
-        // The likely mistake is shown as it was kept, in English, reading left to right.
-        const QString mistake = attempts->index(0, 6).data().toString();
-        QCOMPARE(mistake, FigureText(record.mistake, NumberConventionOf(language)));
-        QCOMPARE(mistake.startsWith(u'\u2066'), language == QStringLiteral("ar"));
+        // The likely mistake, kept in English, is worded in the student's language.
+        const char *shortLine = "Your magnitude is %1 % short of Red's.";
+        QCOMPARE(attempts->index(0, 6).data().toString(),
+                 shown("Diagnosis", shortLine).arg(median));
+        QCOMPARE(shown("Diagnosis", shortLine) == QString::fromUtf8(shortLine), english);
 
         auto *chart = results.window->findChild<QChartView *>("chart");
         QVERIFY(chart->chart()->title().contains(caption));

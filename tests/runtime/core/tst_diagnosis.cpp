@@ -1,7 +1,12 @@
 #include "runtime/core/Diagnosis.h"
 #include "runtime/core/NumberRules.h"
 
+#include <QSet>
 #include <QTest>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <random>
 
 using namespace quorvane;
 
@@ -287,6 +292,71 @@ private slots:
         QCOMPARE(FeedbackText(facts),
                  QStringLiteral("Your magnitude is 12.5 % short of Red's. Your direction is "
                                 "2.25° clockwise of Red's."));
+    }
+
+    // A kept line worded again for the student reads as the line the student was shown when the
+    // check was made, over seeded checks of every kind: right answers, each likely mistake, the
+    // whole-turns line, figures of every size. A line that is none of the program's own is given
+    // back as it is.
+    void aKeptLineIsWordedAsItWasShown()
+    {
+        std::mt19937_64 random(20261217);
+        const auto uniform = [&random](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        const auto pick = [&random](int count) {
+            return std::uniform_int_distribution<int>(0, count - 1)(random);
+        };
+        const std::array<NumberConvention, 3> conventions = {
+            NumberConventionOf(QStringLiteral("en")), NumberConventionOf(QStringLiteral("de")),
+            NumberConventionOf(QStringLiteral("ar"))};
+        QSet<Mistake> named;
+        for (int check = 0; check < 4000; ++check) {
+            CheckFacts facts;
+            facts.kind = std::array{ProblemKind::SameDirection, ProblemKind::OppositeDirection,
+                                    ProblemKind::AtAnAngle}[std::size_t(pick(3))];
+            facts.vectorCount = 1 + pick(3);
+            const double a = std::round(uniform(1, 10) * 10) / 10;
+            const double b = std::round(uniform(1, 10) * 10) / 10;
+            facts.sumOfMagnitudes = a + b;
+            facts.differenceOfMagnitudes = std::abs(a - b);
+            facts.answerMagnitude = std::round(uniform(0.5, 20) * 100) / 100;
+            facts.answerDirection = std::round(uniform(-180, 360) * 100) / 100;
+            const double magnitudes[] = {facts.answerMagnitude,
+                                         facts.sumOfMagnitudes,
+                                         facts.differenceOfMagnitudes,
+                                         uniform(0, 40),
+                                         1e308,
+                                         std::round(uniform(0, 40))};
+            const double turns[] = {facts.answerDirection,
+                                    facts.answerDirection + 180,
+                                    180 - facts.answerDirection,
+                                    facts.answerDirection + 360,
+                                    facts.answerDirection * std::numbers::pi / 180,
+                                    uniform(-720, 720),
+                                    -1e308};
+            facts.typedMagnitude = magnitudes[pick(int(std::size(magnitudes)))];
+            facts.typedDirection = turns[pick(int(std::size(turns)))];
+            facts.magnitudeError =
+                (facts.answerMagnitude - facts.typedMagnitude) / facts.answerMagnitude * 100;
+            facts.directionError =
+                facts.answerDirection == 0
+                    ? 0
+                    : (facts.answerDirection - facts.typedDirection) / facts.answerDirection * 100;
+            if (pick(4) == 0)
+                facts.shownDirection = std::round(facts.answerDirection * 10) / 10;
+            named.insert(Diagnose(facts));
+            const QString kept = FeedbackText(facts);
+            for (const NumberConvention &numbers : conventions) {
+                QCOMPARE(ShownKeptFeedback(kept, numbers), ShownFeedback(facts, numbers));
+            }
+        }
+        // Every kind of line was met.
+        QCOMPARE(named.size(), int(Mistake::WholeTurnsOff) + 1);
+        for (const QString &other :
+             {QString(), QStringLiteral("Your magnitude is short."),
+              QStringLiteral("Your magnitude is 3 % short of Red's. Something else.")})
+            QCOMPARE(ShownKeptFeedback(other, conventions[1]), other);
     }
 };
 
